@@ -1,0 +1,112 @@
+// ZOVazaRid_UI.dll: hot-key settings dialog, control-device settings and function-key table
+// for the surveillance host. This is the one header a host includes.
+//
+// Object layouts are part of the interface: the host allocates the objects and reads their data
+// members directly. The static_asserts at the end of the file guard them.
+#ifndef ZOVAZARID_UI_H
+#define ZOVAZARID_UI_H
+
+#include <stddef.h>
+#include <windows.h>
+
+#if defined(ZOVAZARID_UI_BUILD)
+#define ZOVAZARID_UI_API __declspec(dllexport)
+#elif defined(ZOVAZARID_UI_STATIC)
+#define ZOVAZARID_UI_API
+#else
+#define ZOVAZARID_UI_API __declspec(dllimport)
+#endif
+
+// One control device's settings: five 32-bit fields, in this order and nothing else.
+struct _JoystickSetting {
+    int bMonopoly;          // non-zero: the device drives a dedicated monitor
+    int Select;             // target 1..4: digital matrix, spot monitor, TV quad, matrix
+    int VideoOut;           // zero-based output within the target
+    int WithZOKB;           // non-zero: controlled with the RO-ZO keyboard; 0: ZU-Dozozuva alone
+    unsigned int IdleTime;  // idle protection time in seconds, 30..600
+};
+
+// One function-key set: the three numbers of keys ZO_F1..ZO_F8, row by row.
+struct _FunctionKeySet {
+    int Value1[8];
+    int Value2[8];
+    int Value3[8];
+};
+
+// The host's hot-key reply callback: dialog name, number of strings, the strings.
+typedef void(__stdcall VazaRidCallback)(const char* name, int count, char** entries);
+
+// Growable pointer array with the layout of the platform class library's pointer array:
+// a vtable pointer, then data, size, capacity and growth step. The module allocates and frees
+// the storage; a host only reads it.
+class ZoPtrArray {
+public:
+    virtual ~ZoPtrArray() {}
+    int GetSize() const { return m_nSize; }
+    void* GetAt(int i) const { return m_pData[i]; }
+    void* operator[](int i) const { return m_pData[i]; }
+
+    void** m_pData = nullptr;
+    int m_nSize = 0;
+    int m_nMaxSize = 0;
+    int m_nGrowBy = 0;
+};
+
+// The hot-key settings dialog and its reply protocol. Holds no data: every instance works on the
+// module's single dialog and callback.
+class ZOVAZARID_UI_API ZoVazaRidUI {
+public:
+    ZoVazaRidUI();
+    ~ZoVazaRidUI();
+    ZoVazaRidUI& operator=(const ZoVazaRidUI&);
+
+    void ZoUI_SetCallBack(VazaRidCallback* callback);
+    bool ZoUI_IsDialog(const char* name);
+    int ZoUI_Dialog(const char* name, HWND hwnd, int count, char** args);
+    void ZoUI_Answer(const char* name, int count, char** args);
+};
+
+// Settings of the eight control devices, kept in RukFKey.ini, with presence from the registry.
+class ZOVAZARID_UI_API ZoJoystickSetting {
+public:
+    ZoJoystickSetting();
+    ~ZoJoystickSetting();
+    ZoJoystickSetting& operator=(const ZoJoystickSetting& other);
+    ZoJoystickSetting(const ZoJoystickSetting&) = delete;
+
+    int ZoUI_Joystick_ReadData(int index, _JoystickSetting* out, int* present);
+    int ZoUI_Joystick_DoModal(HWND parent);
+
+    _JoystickSetting* m_pSetting[8];  // device index 0..7; owned by this object
+    int m_bPresent[8];                // 1 present, 0 not present
+
+protected:
+    void ZoUI_Joystick_ReadData_All();
+    void ZoUI_Joystick_SaveData_All();
+};
+
+// The control keyboard's eight function-key sets, read once from RukFKey.ini.
+class ZOVAZARID_UI_API ZoKeyboardData {
+public:
+    ZoKeyboardData();
+    ~ZoKeyboardData();
+    ZoKeyboardData(const ZoKeyboardData&) = delete;
+    ZoKeyboardData& operator=(const ZoKeyboardData&) = delete;
+
+    ZoPtrArray m_FunctionKeySets;  // element s-1 points to the _FunctionKeySet of set s
+
+protected:
+    void ZoUI_Keyboard_ReadData();
+};
+
+#if defined(_M_IX86) || defined(__i386__)
+static_assert(sizeof(_JoystickSetting) == 20, "_JoystickSetting layout");
+static_assert(sizeof(_FunctionKeySet) == 96, "_FunctionKeySet layout");
+static_assert(sizeof(ZoVazaRidUI) == 1, "ZoVazaRidUI layout");
+static_assert(sizeof(ZoJoystickSetting) == 64, "ZoJoystickSetting layout");
+static_assert(offsetof(ZoJoystickSetting, m_bPresent) == 32, "ZoJoystickSetting layout");
+static_assert(sizeof(ZoPtrArray) == 20, "pointer array layout");
+static_assert(sizeof(ZoKeyboardData) == 20, "ZoKeyboardData layout");
+#endif
+
+#endif

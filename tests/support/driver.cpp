@@ -1,0 +1,143 @@
+#include "support/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace zt {
+namespace {
+
+thread_local DialogDriver* g_active = nullptr;
+
+BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
+    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "#32770") {
+        *reinterpret_cast<HWND*>(lp) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+DialogDriver::DialogDriver(std::function<void(HWND)> script, DWORD timeout_ms)
+    : script_(std::move(script)), timeout_ms_(timeout_ms) {
+    g_active = this;
+    timer_ = ::SetTimer(nullptr, 0, 20, &DialogDriver::Tick);
+}
+
+DialogDriver::~DialogDriver() {
+    if (timer_) ::KillTimer(nullptr, timer_);
+    if (g_active == this) g_active = nullptr;
+}
+
+void CALLBACK DialogDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_active) g_active->OnTick();
+}
+
+void DialogDriver::OnTick() {
+    if (running_) return;  // the script pumps messages itself; no nested run
+    if (!ran_) {
+        HWND dlg = FindThreadDialog();
+        if (!dlg || !::IsWindowEnabled(dlg)) return;
+        ran_ = running_ = true;
+        window_ = dlg;
+        script_(dlg);
+        running_ = false;
+        finished_at_ = ::GetTickCount();
+        return;
+    }
+    if (!::IsWindow(window_)) {
+        ::KillTimer(nullptr, timer_);
+        timer_ = 0;
+        return;
+    }
+    if (::GetTickCount() - finished_at_ > timeout_ms_) {
+        ADD_FAILURE() << "the window is still open after the test script ended; closing it";
+        ::PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ::PostMessageA(window_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        finished_at_ = ::GetTickCount();
+    }
+}
+
+HWND FindThreadDialog() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialogProc, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void Pump(DWORD ms) {
+    DWORD start = ::GetTickCount();
+    do {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(msg.wParam));
+                return;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (ms) ::Sleep(5);
+    } while (::GetTickCount() - start < ms);
+}
+
+void Click(HWND button) { ::SendMessageA(button, BM_CLICK, 0, 0); }
+void ClickItem(HWND dialog, int id) { Click(::GetDlgItem(dialog, id)); }
+void ClickOk(HWND dialog) { ClickItem(dialog, IDOK); }
+void ClickCancel(HWND dialog) { ClickItem(dialog, IDCANCEL); }
+
+std::string ClassOf(HWND hwnd) {
+    char name[256] = {};
+    ::GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND hwnd) {
+    int n = ::GetWindowTextLengthA(hwnd);
+    std::vector<char> buf(static_cast<size_t>(n) + 2, '\0');
+    ::GetWindowTextA(hwnd, buf.data(), n + 1);
+    return buf.data();
+}
+
+bool SaveWindowBmp(HWND hwnd, const std::string& path) {
+    RECT r;
+    if (!::GetWindowRect(hwnd, &r)) return false;
+    int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return false;
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (bmp) {
+        HGDIOBJ old = ::SelectObject(mem, bmp);
+        ::BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+        ::GdiFlush();
+        ::SelectObject(mem, old);
+        DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
+        DWORD image = stride * static_cast<DWORD>(h);
+        BITMAPFILEHEADER fh = {};
+        fh.bfType = 0x4D42;
+        fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+        fh.bfSize = fh.bfOffBits + image;
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 &&
+                 std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
+                 std::fwrite(bits, 1, image, f) == image;
+            std::fclose(f);
+        }
+        ::DeleteObject(bmp);
+    }
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+}  // namespace zt
