@@ -12,18 +12,22 @@ zo_build() {  # zo_build BUILD_DIR [cmake args...]
 
 zo_start_display() {  # uses $DISPLAY when set, else starts Xvfb on a free display number
   if [ -n "${DISPLAY:-}" ]; then return 0; fi
-  local n=99
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  zo_xvfb_pid=$!
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
-    kill -0 "$zo_xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+  local n=99 i
+  while [ "$n" -lt 200 ]; do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      zo_xvfb_pid=$!
+      for i in $(seq 1 100); do
+        if [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; return 0; fi
+        kill -0 "$zo_xvfb_pid" 2>/dev/null || break   # lost the race for this number
+        sleep 0.1
+      done
+      kill "$zo_xvfb_pid" 2>/dev/null || true
+      zo_xvfb_pid=
+    fi
+    n=$((n + 1))
   done
-  echo "could not start Xvfb on :$n" >&2
+  echo "could not start Xvfb" >&2
   return 1
 }
 
