@@ -77,8 +77,6 @@ BOOL HotKeyDialog::OnInitDialog() {
     m_listKeys.SetRedraw(false);
     InitColumns();
     FillList();
-    for (size_t r = 0; r < row_entry_.size(); ++r)
-        m_listKeys.SetCheck(static_cast<int>(r), m_arrCheck[static_cast<size_t>(row_entry_[r])] != 0);
     m_listKeys.SetRedraw(true);
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 
@@ -104,10 +102,11 @@ void HotKeyDialog::FillList() {
     row_entry_.clear();
     for (int k = 0; k < m_nCount; ++k) {
         if (m_arrShow[static_cast<size_t>(k)] != 1) continue;
-        int row = m_listKeys.AppendItem();
+        // Each row comes with its mark: setting the marks afterwards costs as much again as
+        // the whole fill, for the list's change notifications.
+        int row = m_listKeys.AppendItem(m_arrCheck[static_cast<size_t>(k)] != 0);
         if (row < 0) continue;
         m_listKeys.SetItemText(row, kNameColumn, m_arrName[static_cast<size_t>(k)]);
-        m_listKeys.Update(row);
         row_entry_.push_back(k);
     }
 }

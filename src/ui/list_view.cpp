@@ -16,13 +16,19 @@ int ListView::InsertColumn(int column, const std::string& title, int width, int 
     return static_cast<int>(Send(LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&c)));
 }
 
-int ListView::AppendItem() const {
+namespace {
+
+UINT MarkImage(bool checked) { return INDEXTOSTATEIMAGEMASK(checked ? 2 : 1); }
+
+}  // namespace
+
+int ListView::AppendItem(bool checked) const {
     char empty[1] = "";
     LVITEMA item = {};
     item.mask = LVIF_TEXT | LVIF_STATE;
     item.iItem = GetItemCount();
     item.pszText = empty;
-    item.state = 0;
+    item.state = MarkImage(checked);
     item.stateMask = LVIS_STATEIMAGEMASK;
     return static_cast<int>(Send(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
@@ -53,7 +59,7 @@ std::string ListView::GetItemText(int item, int sub_item, int capacity) const {
 void ListView::SetCheck(int item, bool checked) const {
     LVITEMA it = {};
     it.stateMask = LVIS_STATEIMAGEMASK;
-    it.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+    it.state = MarkImage(checked);
     Send(LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&it));
 }
 

@@ -29,12 +29,11 @@ public:
     int GetColumnWidth(int column) const { return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, column)); }
 
     int GetItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
-    // Appends a row with an empty label and no state image; returns its index or -1.
-    int AppendItem() const;
+    // Appends a row with an empty label and the mark's state image; returns its index or -1.
+    int AppendItem(bool checked) const;
     bool SetItemText(int item, int sub_item, const std::string& text) const;
     // Reads at most `capacity` - 1 characters, always terminated.
     std::string GetItemText(int item, int sub_item, int capacity) const;
-    void Update(int item) const { Send(LVM_UPDATE, item); }
 
     // Marks drawn with state image 2 (ticked) and 1 (clear).
     void SetCheck(int item, bool checked) const;

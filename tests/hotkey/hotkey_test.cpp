@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -352,6 +354,51 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
             zt::SaveWindowBmp(dlg, std::string(dir) + "/hotkey_dialog.bmp");
         zt::ClickOk(dlg);
     });
+}
+
+// --- the viewer ----------------------------------------------------------------------------
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
+    std::vector<zt::ViewerStart> starts;
+    for (int i = 0; i < 200 && (starts = zt::ReadViewerStarts()).size() < n; ++i) zt::Pump(50);
+    zt::Pump(300);  // and no more than that
+    return zt::ReadViewerStarts();
+}
+
+TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
+    zt::ClearViewerStarts();
+    char exe[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string host = exe;
+    const std::string expected = host.substr(0, host.rfind('\\')) + "\\Ostra.exe";
+
+    Request req{"1", "1", "A", "0"};
+    std::vector<Row> rows;
+    Open(req.args(), [&](HWND dlg) {
+        zt::ClickItem(dlg, 1000);
+        zt::ClickItem(dlg, 1000);
+        // The dialog stays open and unchanged.
+        EXPECT_TRUE(::IsWindowVisible(dlg));
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}}));
+    Open(nullptr, [](HWND dlg) {
+        zt::ClickItem(dlg, 1000);
+        zt::ClickCancel(dlg);
+    });
+    std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    for (const zt::ViewerStart& s : starts) {
+        EXPECT_EQ(Lower(s.path), Lower(expected));
+        EXPECT_EQ(s.parameters, "0,1,");
+    }
+    zt::ClearViewerStarts();
 }
 
 TEST_F(HotKey, RepeatedOpeningsLeakNoWindowObjects) {
