@@ -210,6 +210,23 @@ TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
     EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "0", "C", "1", "END_QUERY"}));
 }
 
+TEST_F(HotKey, ACallFromInsideTheOpenDialogIsRefused) {
+    Request outer{"1", "2", "A", "0", "B", "1"};
+    Request inner{"0", "1", "Z", "1"};
+    int nested = -1;
+    std::vector<Row> rows;
+    Open(outer.args(), [&](HWND dlg) {
+        // The dialog object is in use: a host timer or message handler calling in again.
+        nested = ui.ZoUI_Dialog(kName, nullptr, inner.size(), inner.args());
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        zt::PostedClick(zt::ListOf(dlg), zt::CellPoint(zt::ListOf(dlg), 0, 0));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}, {"B", 2}}));
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "2", "A", "1", "B", "1", "END_QUERY"}));
+}
+
 TEST_F(HotKey, ASecondRequestReplacesTheFirst) {
     Request first{"1", "3", "A", "1", "B", "1", "C", "1"};
     Request second{"0", "1", "Z", "0"};
