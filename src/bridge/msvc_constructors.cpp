@@ -1,0 +1,32 @@
+// Constructors for hosts built with the Microsoft C++ ABI. There a constructor returns the object
+// in EAX and the host uses that value (e.g. as the result of its new-expression); GCC's
+// constructors leave EAX undefined. msvc_abi.def exports these under the decorated names.
+#include <new>
+
+#include "ZOVazaRid_UI.h"
+
+namespace {
+
+// The constructors themselves throw nothing: they allocate without throwing and catch inside.
+template <class T>
+T* ConstructAt(void* self) {
+    return ::new (self) T;
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((thiscall)) ZoVazaRidUI* zo_msvc_construct_ZoVazaRidUI(void* self) {
+    return ConstructAt<ZoVazaRidUI>(self);
+}
+
+__attribute__((thiscall)) ZoJoystickSetting* zo_msvc_construct_ZoJoystickSetting(void* self) {
+    return ConstructAt<ZoJoystickSetting>(self);
+}
+
+__attribute__((thiscall)) ZoKeyboardData* zo_msvc_construct_ZoKeyboardData(void* self) {
+    return ConstructAt<ZoKeyboardData>(self);
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+# Runs the host program under Wine and checks its exit code and output.
+#   -DWINE_RUN=... -DHOST=... -DPREFIX=<wine prefix> -DARGS=a;b;c -DRC=n -DEXPECT=regex;regex
+#   [-DINI=<file placed as the prefix's RukFKey.ini for the run>]
+set(ini_target ${PREFIX}/drive_c/windows/RukFKey.ini)
+if(INI)
+  if(NOT EXISTS ${PREFIX}/system.reg)
+    execute_process(COMMAND ${WINE_RUN} cmd /c exit OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  configure_file(${INI} ${ini_target} COPYONLY)
+endif()
+execute_process(COMMAND ${WINE_RUN} ${HOST} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(INI)
+  file(REMOVE ${ini_target})
+endif()
+message("${out}${err}")
+if(NOT rc EQUAL RC)
+  message(FATAL_ERROR "exit code ${rc}, expected ${RC}")
+endif()
+foreach(re IN LISTS EXPECT)
+  if(NOT "${out}${err}" MATCHES "${re}")
+    message(FATAL_ERROR "output does not match: ${re}")
+  endif()
+endforeach()

@@ -1,0 +1,415 @@
+// The hot-key dialog driven as a host drives it: requests in, the user's clicks on the real
+// window, replies through the host's callback.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZOVazaRid_UI.h"
+#include "hotkey_host.h"
+#include "support/driver.h"
+#include "support/input.h"
+#include "viewer_record.h"
+
+namespace {
+
+using zt::Request;
+using zt::Row;
+
+const char kName[] = "UI_DLG_VAZARID";
+const std::string kLong(300, 'x');
+
+std::vector<std::string> Strings(std::initializer_list<std::string> s) { return s; }
+
+class HotKey : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui.ZoUI_SetCallBack(&zt::RecordingCallback);
+        zt::ClearReplies();
+    }
+
+    // Opens the dialog for `request` and runs `script` inside it; returns ZoUI_Dialog's result.
+    int Open(char** args, const std::function<void(HWND)>& script, int count = 0) {
+        zt::DialogDriver d(script);
+        int r = ui.ZoUI_Dialog(kName, nullptr, count, args);
+        EXPECT_TRUE(d.ran()) << "no dialog was shown";
+        return r;
+    }
+
+    // The one reply of the last OK.
+    std::vector<std::string> LastReply() {
+        EXPECT_EQ(zt::Replies().size(), 1u);
+        if (zt::Replies().empty()) return {};
+        const zt::Reply& r = zt::Replies().back();
+        EXPECT_EQ(r.count, static_cast<int>(r.entries.size()));
+        return r.entries;
+    }
+
+    ZoVazaRidUI ui;
+};
+
+// --- request to reply ---------------------------------------------------------------------
+
+struct RequestCase {
+    const char* what;
+    std::vector<std::optional<std::string>> request;
+    int lock_shown;  // check box 1001
+    std::vector<Row> rows;
+    std::vector<std::string> reply;  // without "END_QUERY"
+};
+
+std::string Cut259() { return kLong.substr(0, 259); }
+
+std::vector<RequestCase> RequestCases() {
+    return {
+        {"the example", {"1", "3", "Alarm", "0", "", "1", "Zoom", "1"}, 1,
+         {{"Alarm", 1}, {"Zoom", 2}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "2", "Alarm", "0", "Zoom", "1"})},
+        {"no entries", {"1", "0"}, 1, {}, Strings({"VAZARID_STATUS_SAVE", "1", "0"})},
+        {"all names empty", {"0", "3", "", "1", "", "0", "", "5"}, 0, {},
+         Strings({"VAZARID_STATUS_SAVE", "0", "0"})},
+        {"marks 0, 5 and -1", {"1", "3", "A", "0", "B", "5", "C", "-1"}, 1,
+         {{"A", 1}, {"B", 2}, {"C", 2}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "0", "B", "1", "C", "1"})},
+        {"numbers as atoi reads them", {" +1x", "3abc", "A", "  7z", "B", "x9", "C", std::nullopt}, 1,
+         {{"A", 2}, {"B", 1}, {"C", 1}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "0", "C", "0"})},
+        {"null name hides its entry", {"1", "2", std::nullopt, "1", "B", "1"}, 1, {{"B", 2}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "1", "B", "1"})},
+        {"lock switch 0 keeps the marks", {"0", "2", "A", "1", "B", "0"}, 0, {{"A", 2}, {"B", 1}},
+         Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "1", "B", "0"})},
+        {"lock outside 0..2 reads as 0", {"7", "1", "A", "1"}, 0, {{"A", 2}},
+         Strings({"VAZARID_STATUS_SAVE", "0", "1", "A", "1"})},
+        {"negative lock reads as 0", {"-1", "1", "A", "0"}, 0, {{"A", 1}},
+         Strings({"VAZARID_STATUS_SAVE", "0", "1", "A", "0"})},
+        {"negative count shows nothing", {"1", "-4", "A", "1"}, 1, {},
+         Strings({"VAZARID_STATUS_SAVE", "1", "0"})},
+        {"names cut to 259 characters", {"1", "3", kLong, "1", kLong.substr(0, 259), "0", kLong.substr(0, 260), "1"}, 1,
+         {{kLong.substr(0, 300), 2}, {Cut259(), 1}, {kLong.substr(0, 260), 2}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "3", Cut259(), "1", Cut259(), "0", Cut259(), "1"})},
+        {"German text", {"1", "1", "Schlie\xDF" "en \xC4nderung", "0"}, 1,
+         {{"Schlie\xDF" "en \xC4nderung", 1}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "1", "Schlie\xDF" "en \xC4nderung", "0"})},
+    };
+}
+
+TEST_F(HotKey, RequestsGiveTheRowsAndRepliesAfterOk) {
+    for (const RequestCase& c : RequestCases()) {
+        SCOPED_TRACE(c.what);
+        zt::ClearReplies();
+        std::vector<std::optional<std::string>> texts = c.request;
+        std::vector<char*> args;
+        for (auto& t : texts) args.push_back(t ? &(*t)[0] : nullptr);
+        bool enabled = false;
+        int lock = -1;
+        std::vector<Row> rows;
+        // The count argument is wrong on purpose: the vector's own count rules.
+        int r = Open(args.data(), [&](HWND dlg) {
+            rows = zt::RowsOf(zt::ListOf(dlg));
+            enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
+            lock = static_cast<int>(::IsDlgButtonChecked(dlg, 1001));
+            zt::ClickOk(dlg);
+        }, 99);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(lock, c.lock_shown);
+        EXPECT_EQ(enabled, c.lock_shown != 0);
+        std::vector<std::string> expected = c.reply;
+        expected.push_back("END_QUERY");
+        EXPECT_EQ(LastReply(), expected);
+    }
+}
+
+TEST_F(HotKey, CallbackGetsTheModulesOwnNameAndAFreshBlock) {
+    char host_copy[sizeof kName];
+    std::memcpy(host_copy, kName, sizeof kName);
+    Request req{"1", "1", "A", "1"};
+    zt::DialogDriver d([](HWND dlg) { zt::ClickOk(dlg); });
+    EXPECT_EQ(ui.ZoUI_Dialog(host_copy, nullptr, req.size(), req.args()), 1);
+    ASSERT_EQ(zt::Replies().size(), 1u);
+    const zt::Reply& r = zt::Replies()[0];
+    EXPECT_STREQ(r.name_pointer, kName);
+    EXPECT_NE(r.name_pointer, static_cast<const char*>(host_copy));
+    EXPECT_EQ(r.count, 6);
+}
+
+TEST_F(HotKey, WrongNamesAreRefusedWithoutAWindow) {
+    const char* names[] = {"ui_dlg_vazarid", "UI_DLG_VAZARIDX", "UI_DLG_VAZARID ", "UI_DLG_VAZARI",
+                           "UI_", "", "Ui_DLG_VAZARID", nullptr};
+    Request req{"1", "1", "A", "1"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name ? name : "(null)");
+        bool shown = false;
+        zt::DialogDriver d([&](HWND dlg) { shown = true; zt::ClickCancel(dlg); });
+        EXPECT_EQ(ui.ZoUI_Dialog(name, nullptr, req.size(), req.args()), 0);
+        zt::Pump(30);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(zt::FindThreadDialog(), nullptr);
+    }
+    EXPECT_TRUE(zt::Replies().empty());
+}
+
+TEST_F(HotKey, IsDialogAnswersTrueForAnyName) {
+    EXPECT_TRUE(ui.ZoUI_IsDialog(kName));
+    EXPECT_TRUE(ui.ZoUI_IsDialog("anything"));
+    EXPECT_TRUE(ui.ZoUI_IsDialog(""));
+    EXPECT_TRUE(ui.ZoUI_IsDialog(nullptr));
+    ui.ZoUI_Answer(kName, 0, nullptr);  // does nothing, whatever it gets
+}
+
+TEST_F(HotKey, NullCallbackIsNotCalled) {
+    ui.ZoUI_SetCallBack(nullptr);
+    Request req{"1", "1", "A", "1"};
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }), 1);
+    ui.ZoUI_SetCallBack(&zt::RecordingCallback);
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }), 1);
+    EXPECT_EQ(LastReply().size(), 6u);
+}
+
+TEST_F(HotKey, CancelAndEscapeReturnOneWithoutCallback) {
+    Request req{"1", "2", "A", "0", "B", "1"};
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) {
+        zt::PostedClick(zt::ListOf(dlg), zt::CellPoint(zt::ListOf(dlg), 0, 0));
+        zt::ClickCancel(dlg);
+    }), 1);
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) { ::PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); }), 1);
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) {
+        ::SetFocus(zt::ListOf(dlg));
+        ::SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    }), 1);
+    EXPECT_TRUE(zt::Replies().empty());
+}
+
+TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
+    // The hidden entry between A and C checks that a click is stored with the row's own entry.
+    Request req{"1", "3", "A", "0", "", "1", "C", "0"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        zt::PostedClick(list, zt::CellPoint(list, 1, 0));
+        zt::ClickItem(dlg, 1001);
+        zt::ClickCancel(dlg);
+    });
+    std::vector<Row> rows;
+    int lock = -1;
+    bool enabled = true;
+    Open(nullptr, [&](HWND dlg) {
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        lock = static_cast<int>(::IsDlgButtonChecked(dlg, 1001));
+        enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}, {"C", 2}}));
+    EXPECT_EQ(lock, 0);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "0", "C", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, ASecondRequestReplacesTheFirst) {
+    Request first{"1", "3", "A", "1", "B", "1", "C", "1"};
+    Request second{"0", "1", "Z", "0"};
+    Open(first.args(), [](HWND dlg) { zt::ClickOk(dlg); });
+    zt::ClearReplies();
+    std::vector<Row> rows;
+    Open(second.args(), [&](HWND dlg) {
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"Z", 1}}));
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "0", "1", "Z", "0", "END_QUERY"}));
+}
+
+// --- the list -------------------------------------------------------------------------------
+
+TEST_F(HotKey, ClicksToggleOnlyInTheFirstColumnOfARow) {
+    Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        struct Step {
+            const char* what;
+            POINT at;
+            std::vector<int> images;  // state images of rows A, B, C afterwards
+        };
+        RECT last = {};
+        last.left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&last));
+        RECT client;
+        ::GetClientRect(list, &client);
+        const int right_of_columns = zt::ColumnWidth(list, 0) + zt::ColumnWidth(list, 1) + 4;
+        const Step steps[] = {
+            {"A, on the box", zt::CellPoint(list, 0, 0, 0.1), {2, 2, 1}},
+            {"A again, away from the box", zt::CellPoint(list, 0, 0, 0.8), {1, 2, 1}},
+            {"B, name column", zt::CellPoint(list, 1, 1), {1, 2, 1}},
+            {"C, right of the columns", POINT{right_of_columns, zt::CellPoint(list, 2, 0).y}, {1, 2, 1}},
+            {"below the last row", POINT{zt::ColumnWidth(list, 0) / 2, last.bottom + 10}, {1, 2, 1}},
+            {"B, first column", zt::CellPoint(list, 1, 0), {1, 1, 1}},
+            {"C, first column", zt::CellPoint(list, 2, 0), {1, 1, 2}},
+        };
+        ASSERT_LT(right_of_columns, client.right);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            zt::PostedClick(list, s.at);
+            EXPECT_EQ(zt::StateImage(list, 0), s.images[0]);
+            EXPECT_EQ(zt::StateImage(list, 1), s.images[1]);
+            EXPECT_EQ(zt::StateImage(list, 2), s.images[2]);
+        }
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "0", "B", "0", "C", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, SpaceBarChangesNoMark) {
+    Request req{"1", "2", "A", "0", "B", "1"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        ::SetForegroundWindow(dlg);
+        ::SetFocus(list);
+        LVITEMA it = {};
+        it.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        it.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&it));
+        zt::Pump(30);
+        ASSERT_EQ(::GetFocus(), list);
+        zt::PressKey(VK_SPACE);
+        zt::PressKey(VK_DOWN);
+        zt::PressKey(VK_SPACE);
+        EXPECT_EQ(zt::StateImage(list, 0), 1);
+        EXPECT_EQ(zt::StateImage(list, 1), 2);
+        // The keys did arrive: the selection moved down.
+        EXPECT_EQ(::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "2", "A", "0", "B", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, LockSwitchEnablesTheListAndKeepsTheMarks) {
+    Request req{"1", "2", "A", "0", "B", "1"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        EXPECT_TRUE(::IsWindowEnabled(list));
+        zt::ClickItem(dlg, 1001);
+        EXPECT_EQ(::IsDlgButtonChecked(dlg, 1001), 0u);
+        EXPECT_FALSE(::IsWindowEnabled(list));
+        zt::ClickItem(dlg, 1001);
+        EXPECT_EQ(::IsDlgButtonChecked(dlg, 1001), 1u);
+        EXPECT_TRUE(::IsWindowEnabled(list));
+        EXPECT_EQ(zt::RowsOf(list), (std::vector<Row>{{"A", 1}, {"B", 2}}));
+        zt::ClickItem(dlg, 1001);
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "0", "B", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, ADisabledListTakesNoRealClicks) {
+    Request req{"0", "1", "A", "0"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        ::SetForegroundWindow(dlg);
+        zt::Pump(50);
+        POINT cell = zt::CellPoint(list, 0, 0);
+        POINT screen = zt::ClientToScreenPoint(list, cell.x, cell.y);
+        zt::LeftClickAt(screen);
+        zt::Pump(50);
+        EXPECT_EQ(zt::StateImage(list, 0), 1) << "a click went through the disabled list";
+        zt::ClickItem(dlg, 1001);
+        // Moved off and back, so that the second click is not taken for a double click.
+        zt::MoveMouse(zt::CentreOf(::GetDlgItem(dlg, IDCANCEL)));
+        ::Sleep(::GetDoubleClickTime() + 50);
+        zt::LeftClickAt(screen);
+        zt::Pump(50);
+        EXPECT_EQ(zt::StateImage(list, 0), 2) << "the same real click on the enabled list";
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "1", "A", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
+    Request req{"1", "1", "A", "0"};
+    Open(req.args(), [](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        RECT client;
+        ::GetClientRect(list, &client);
+        const int w = client.right - client.left;
+        ASSERT_GT(w, 100);
+        EXPECT_EQ(zt::HeaderCount(list), 3);
+        EXPECT_EQ(zt::ColumnTitle(list, 0), "Sperren");
+        EXPECT_EQ(zt::ColumnTitle(list, 1), "Hot-Key");
+        EXPECT_EQ(zt::ColumnTitle(list, 2), "");
+        EXPECT_EQ(zt::ColumnWidth(list, 0), static_cast<int>(static_cast<float>(w) * 0.4f));
+        EXPECT_EQ(zt::ColumnWidth(list, 1), static_cast<int>(static_cast<float>(w) * 0.55f));
+        EXPECT_EQ(zt::ColumnWidth(list, 2), 0);
+        DWORD ex = static_cast<DWORD>(::SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+        EXPECT_TRUE(ex & LVS_EX_FULLROWSELECT);
+        EXPECT_FALSE(ex & LVS_EX_CHECKBOXES);
+        HIMAGELIST state = reinterpret_cast<HIMAGELIST>(::SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(::ImageList_GetImageCount(state), 2);
+        EXPECT_EQ(zt::TextOf(dlg), "Hot-Key Einstellungen");
+        if (const char* dir = std::getenv("ZT_SCREENSHOTS"))
+            zt::SaveWindowBmp(dlg, std::string(dir) + "/hotkey_dialog.bmp");
+        zt::ClickOk(dlg);
+    });
+}
+
+// --- the viewer ----------------------------------------------------------------------------
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
+    std::vector<zt::ViewerStart> starts;
+    for (int i = 0; i < 200 && (starts = zt::ReadViewerStarts()).size() < n; ++i) zt::Pump(50);
+    zt::Pump(300);  // and no more than that
+    return zt::ReadViewerStarts();
+}
+
+TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
+    zt::ClearViewerStarts();
+    char exe[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string host = exe;
+    const std::string expected = host.substr(0, host.rfind('\\')) + "\\Ostra.exe";
+
+    Request req{"1", "1", "A", "0"};
+    std::vector<Row> rows;
+    Open(req.args(), [&](HWND dlg) {
+        zt::ClickItem(dlg, 1000);
+        zt::ClickItem(dlg, 1000);
+        // The dialog stays open and unchanged.
+        EXPECT_TRUE(::IsWindowVisible(dlg));
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}}));
+    Open(nullptr, [](HWND dlg) {
+        zt::ClickItem(dlg, 1000);
+        zt::ClickCancel(dlg);
+    });
+    std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
+    ASSERT_EQ(starts.size(), 3u);
+    for (const zt::ViewerStart& s : starts) {
+        EXPECT_EQ(Lower(s.path), Lower(expected));
+        EXPECT_EQ(s.parameters, "0,1,");
+    }
+    zt::ClearViewerStarts();
+}
+
+TEST_F(HotKey, RepeatedOpeningsLeakNoWindowObjects) {
+    Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
+    auto once = [&] { Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }); };
+    once();
+    DWORD gdi = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    DWORD user = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+    for (int i = 0; i < 20; ++i) once();
+    EXPECT_LE(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
+    EXPECT_LE(::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), user + 2);
+}
+
+}  // namespace

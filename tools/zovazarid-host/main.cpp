@@ -1,0 +1,478 @@
+// zovazarid-host: plays the surveillance host for integrators and for the demo. It loads
+// ZOVazaRid_UI.dll with LoadLibrary, finds the members under the decorated names that hosts
+// built with the Microsoft C++ ABI use, allocates the objects itself and calls the members
+// through __thiscall pointers, exactly as such a host does.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ZOVazaRid_UI.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: zovazarid-host [--dll PATH] [--screenshot DIR] [--auto ok|cancel] COMMAND\n"
+    "commands:\n"
+    "  hotkeys [--lock 0|1] NAME=MARK ...  open the hot-key dialog and print the reply\n"
+    "  devices                            print the eight device records, run the sheet,\n"
+    "                                     print them again\n"
+    "  keys                               print the function-key table\n"
+    "options:\n"
+    "  --dll PATH         the module to load (default: ZOVazaRid_UI.dll, found as a host finds it)\n"
+    "  --screenshot DIR   save a BMP image of each window that opens into DIR\n"
+    "  --auto ok|cancel   end each window with OK or Cancel by itself\n"
+    "exit codes: 0 done, 2 bad command line, 3 the module cannot be loaded or lacks a member\n";
+
+enum Exit { kDone = 0, kBadCommandLine = 2, kNoModule = 3 };
+
+#define ZO_THISCALL __attribute__((thiscall))
+typedef void* (ZO_THISCALL* CtorFn)(void* self);
+typedef void(ZO_THISCALL* DtorFn)(void* self);
+typedef void(ZO_THISCALL* SetCallBackFn)(void* self, VazaRidCallback* callback);
+typedef int(ZO_THISCALL* DialogFn)(void* self, const char* name, HWND hwnd, int count, char** args);
+typedef int(ZO_THISCALL* ReadDataFn)(void* self, int index, _JoystickSetting* out, int* present);
+typedef int(ZO_THISCALL* DoModalFn)(void* self, HWND parent);
+
+// --- options -----------------------------------------------------------------------------------
+
+struct Options {
+    std::string dll = "ZOVazaRid_UI.dll";
+    std::string screenshots;  // empty: none
+    int autoButton = 0;       // 0: the user ends each window; else IDOK or IDCANCEL
+    std::string command;
+    std::vector<std::string> args;
+};
+
+int BadCommandLine(const char* what, const std::string& detail = "") {
+    std::fprintf(stderr, "zovazarid-host: %s%s\n\n%s", what, detail.c_str(), kUsage);
+    return kBadCommandLine;
+}
+
+// --- the module --------------------------------------------------------------------------------
+
+class Module {
+public:
+    bool Load(const std::string& path) {
+        handle_ = ::LoadLibraryA(path.c_str());
+        if (handle_) return true;
+        DWORD err = ::GetLastError();
+        char text[512] = "";
+        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0, text,
+                         sizeof text, nullptr);
+        for (char* p = text + std::strlen(text); p > text && (p[-1] == '\n' || p[-1] == '\r'); --p) p[-1] = 0;
+        std::fprintf(stderr, "zovazarid-host: cannot load %s (error %lu%s%s)\n", path.c_str(),
+                     static_cast<unsigned long>(err), text[0] ? ": " : "", text);
+        return false;
+    }
+
+    // The member under its decorated name; records a missing one so that the caller can stop.
+    template <class Fn>
+    Fn Member(const char* decorated) {
+        FARPROC p = ::GetProcAddress(handle_, decorated);
+        if (!p) {
+            std::fprintf(stderr, "zovazarid-host: the module does not export %s\n", decorated);
+            missing_ = true;
+        }
+        return reinterpret_cast<Fn>(reinterpret_cast<void*>(p));
+    }
+    bool Complete() const { return !missing_; }
+
+private:
+    HMODULE handle_ = nullptr;
+    bool missing_ = false;
+};
+
+// --- the windows that the module opens ---------------------------------------------------------
+
+// Processes this thread's messages for `ms` milliseconds.
+void Pump(DWORD ms) {
+    DWORD start = ::GetTickCount();
+    do {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(10);
+    } while (::GetTickCount() - start < ms);
+}
+
+// Saves the screen area of a window as a 24-bit BMP.
+bool SaveWindow(HWND hwnd, const std::string& path) {
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    Pump(150);
+    RECT r;
+    if (!::GetWindowRect(hwnd, &r)) return false;
+    int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return false;
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (bmp) {
+        HGDIOBJ old = ::SelectObject(mem, bmp);
+        ::BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+        ::GdiFlush();
+        ::SelectObject(mem, old);
+        DWORD image = ((static_cast<DWORD>(w) * 3 + 3) & ~3u) * static_cast<DWORD>(h);
+        BITMAPFILEHEADER fh = {};
+        fh.bfType = 0x4D42;
+        fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+        fh.bfSize = fh.bfOffBits + image;
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 && std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
+                 std::fwrite(bits, 1, image, f) == image;
+            ok = std::fclose(f) == 0 && ok;
+        }
+        ::DeleteObject(bmp);
+    }
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+std::string ClassOf(HWND hwnd) {
+    char name[64] = "";
+    ::GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+struct FoundWindows {
+    HWND except;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM param) {
+    auto* found = reinterpret_cast<FoundWindows*>(param);
+    if (hwnd != found->except && ::IsWindowVisible(hwnd)) found->windows.push_back(hwnd);
+    return TRUE;
+}
+
+// Visible top-level windows of this thread, without `except`.
+std::vector<HWND> ThreadWindows(HWND except = nullptr) {
+    FoundWindows found{except, {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+HWND FindThreadDialog() {
+    for (HWND w : ThreadWindows())
+        if (ClassOf(w) == "#32770") return w;
+    return nullptr;
+}
+
+// Watches for the next modal window of this thread from a thread timer, which its modal loop
+// dispatches, and then runs the screenshots and the automatic ending on it.
+class Watcher {
+public:
+    enum Kind { kHotKeys, kSheet };
+
+    Watcher(const Options& o, Kind kind) : options_(o), kind_(kind) {
+        if (!options_.screenshots.empty() || options_.autoButton) {
+            current_ = this;
+            timer_ = ::SetTimer(nullptr, 0, 100, Tick);
+        }
+    }
+    ~Watcher() {
+        if (timer_) ::KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_) current_->OnTick();
+    }
+
+    void OnTick() {
+        if (busy_ || done_) return;
+        HWND window = FindThreadDialog();
+        if (!window) return;
+        busy_ = true;
+        Pump(300);  // let the window finish its first paint
+        if (kind_ == kSheet)
+            RunSheet(window);
+        else
+            Shoot(window, "hotkeys");
+        if (options_.autoButton && ::IsWindow(window)) Press(window, options_.autoButton);
+        done_ = true;
+        busy_ = false;
+    }
+
+    void Shoot(HWND window, const std::string& name) {
+        if (options_.screenshots.empty()) return;
+        std::string path = options_.screenshots + "\\" + name + ".bmp";
+        if (SaveWindow(window, path))
+            std::printf("screenshot: %s.bmp\n", name.c_str());
+        else
+            std::fprintf(stderr, "zovazarid-host: could not save %s\n", path.c_str());
+        std::fflush(stdout);
+    }
+
+    // One image per device page, and one of the hint pop-up of the first page.
+    void RunSheet(HWND sheet) {
+        if (options_.screenshots.empty()) return;
+        HWND tabs = PropSheet_GetTabControl(sheet);
+        int pages = tabs ? TabCtrl_GetItemCount(tabs) : 0;
+        for (int i = 0; i < pages; ++i) {
+            PropSheet_SetCurSel(sheet, nullptr, i);
+            Pump(200);
+            Shoot(sheet, "device-page" + std::to_string(i + 1));
+        }
+        if (pages > 0) {
+            PropSheet_SetCurSel(sheet, nullptr, 0);
+            Pump(200);
+            ShootHintPopup(sheet);
+        }
+    }
+
+    // Clicks the first visible hint link of the current page with real mouse input and saves the
+    // pop-up window that it opens.
+    void ShootHintPopup(HWND sheet) {
+        HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+        HWND link = nullptr;
+        for (int id : {1344, 1345}) {
+            HWND c = page ? ::GetDlgItem(page, id) : nullptr;
+            if (c && ::IsWindowVisible(c)) {
+                link = c;
+                break;
+            }
+        }
+        if (!link) return;
+        RECT r;
+        ::GetWindowRect(link, &r);
+        POINT saved;
+        ::GetCursorPos(&saved);
+        ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        Pump(200);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(2, in, sizeof(INPUT));
+        Pump(500);
+        std::vector<HWND> popups = ThreadWindows(sheet);
+        if (!popups.empty()) {
+            Shoot(popups.front(), "hint-popup");
+            ::PostMessageA(popups.front(), WM_CLOSE, 0, 0);
+            Pump(200);
+        }
+        ::SetCursorPos(saved.x, saved.y);
+    }
+
+    void Press(HWND window, int button) {
+        if (kind_ == kSheet)
+            ::PostMessageA(window, PSM_PRESSBUTTON, button == IDOK ? PSBTN_OK : PSBTN_CANCEL, 0);
+        else
+            ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
+    }
+
+    static Watcher* current_;
+    const Options& options_;
+    Kind kind_;
+    UINT_PTR timer_ = 0;
+    bool busy_ = false;
+    bool done_ = false;
+};
+
+Watcher* Watcher::current_ = nullptr;
+
+// --- commands ----------------------------------------------------------------------------------
+
+int g_replies = 0;
+
+void __stdcall PrintReply(const char* name, int count, char** entries) {
+    ++g_replies;
+    std::printf("reply for %s: %d strings\n", name ? name : "(null)", count);
+    for (int i = 0; i < count; ++i) std::printf("  %2d  %s\n", i, entries && entries[i] ? entries[i] : "(null)");
+    std::fflush(stdout);
+}
+
+bool ParseInt(const std::string& text, int* value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != 0) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+int RunHotKeys(const Options& o) {
+    int lock = 0;
+    std::vector<std::string> names, marks;
+    for (size_t i = 0; i < o.args.size(); ++i) {
+        const std::string& a = o.args[i];
+        if (a == "--lock") {
+            if (i + 1 >= o.args.size() || !ParseInt(o.args[i + 1], &lock) || (lock != 0 && lock != 1))
+                return BadCommandLine("--lock takes 0 or 1");
+            ++i;
+            continue;
+        }
+        size_t eq = a.rfind('=');
+        int mark = 0;
+        if (eq == std::string::npos || !ParseInt(a.substr(eq + 1), &mark))
+            return BadCommandLine("a hot key is NAME=MARK with a number as mark, not: ", a);
+        names.push_back(a.substr(0, eq));
+        marks.push_back(std::to_string(mark));
+    }
+
+    Module m;
+    if (!m.Load(o.dll)) return kNoModule;
+    auto ctor = m.Member<CtorFn>("??0ZoVazaRidUI@@QAE@XZ");
+    auto dtor = m.Member<DtorFn>("??1ZoVazaRidUI@@QAE@XZ");
+    auto setCallBack = m.Member<SetCallBackFn>("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z");
+    auto dialog = m.Member<DialogFn>("?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAUHWND__@@HPAPAD@Z");
+    if (!m.Complete()) return kNoModule;
+
+    // The request: lock switch, entry count, then name and mark of each hot key.
+    std::string lockText = std::to_string(lock), countText = std::to_string(names.size());
+    std::vector<char*> request{&lockText[0], &countText[0]};
+    for (size_t i = 0; i < names.size(); ++i) {
+        request.push_back(&names[i][0]);
+        request.push_back(&marks[i][0]);
+    }
+
+    alignas(8) unsigned char memory[sizeof(ZoVazaRidUI)];
+    void* ui = ctor(memory);
+    setCallBack(ui, PrintReply);
+    int rc;
+    {
+        Watcher watch(o, Watcher::kHotKeys);
+        rc = dialog(ui, "UI_DLG_VAZARID", nullptr, static_cast<int>(request.size()), request.data());
+    }
+    if (rc != 1)
+        std::printf("the module refused the dialog (%d)\n", rc);
+    else if (g_replies == 0)
+        std::printf("dialog cancelled: no reply\n");
+    dtor(ui);
+    return kDone;
+}
+
+const char* TargetName(int select) {
+    static const char* const names[] = {"Digitale Matrix", "Spot Monitor", "TV Quad", "Matrix"};
+    return select >= 1 && select <= 4 ? names[select - 1] : "?";
+}
+
+void PrintDevices(const ZoJoystickSetting& s) {
+    std::printf("device  present  bMonopoly  Select               VideoOut  WithZOKB  IdleTime\n");
+    for (int i = 0; i < 8; ++i) {
+        const _JoystickSetting* r = s.m_pSetting[i];
+        if (!r) {
+            std::printf("%6d  %-7s  (no record)\n", i + 1, s.m_bPresent[i] ? "yes" : "no");
+            continue;
+        }
+        std::printf("%6d  %-7s  %9d  %d %-18s %8d  %8d  %8u\n", i + 1, s.m_bPresent[i] ? "yes" : "no", r->bMonopoly,
+                    r->Select, TargetName(r->Select), r->VideoOut, r->WithZOKB, r->IdleTime);
+    }
+    std::fflush(stdout);
+}
+
+int RunDevices(const Options& o) {
+    if (!o.args.empty()) return BadCommandLine("devices takes no arguments: ", o.args[0]);
+    Module m;
+    if (!m.Load(o.dll)) return kNoModule;
+    auto ctor = m.Member<CtorFn>("??0ZoJoystickSetting@@QAE@XZ");
+    auto dtor = m.Member<DtorFn>("??1ZoJoystickSetting@@QAE@XZ");
+    auto doModal = m.Member<DoModalFn>("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z");
+    if (!m.Complete()) return kNoModule;
+
+    alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];
+    auto* store = static_cast<ZoJoystickSetting*>(ctor(memory));
+    std::printf("before:\n");
+    PrintDevices(*store);
+    int rc;
+    {
+        Watcher watch(o, Watcher::kSheet);
+        rc = doModal(store, nullptr);
+    }
+    std::printf("sheet: %s (%d)\nafter:\n", rc == IDOK ? "OK, records saved" : "not confirmed, nothing saved", rc);
+    PrintDevices(*store);
+    dtor(store);
+    return kDone;
+}
+
+int RunKeys(const Options& o) {
+    if (!o.args.empty()) return BadCommandLine("keys takes no arguments: ", o.args[0]);
+    Module m;
+    if (!m.Load(o.dll)) return kNoModule;
+    auto ctor = m.Member<CtorFn>("??0ZoKeyboardData@@QAE@XZ");
+    auto dtor = m.Member<DtorFn>("??1ZoKeyboardData@@QAE@XZ");
+    if (!m.Complete()) return kNoModule;
+
+    alignas(8) unsigned char memory[sizeof(ZoKeyboardData)];
+    auto* keys = static_cast<ZoKeyboardData*>(ctor(memory));
+    const ZoPtrArray& sets = keys->m_FunctionKeySets;
+    std::printf("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", sets.m_nSize);
+    for (int k = 1; k <= 8; ++k) std::printf(" %-13s", ("ZO_F" + std::to_string(k)).c_str());
+    std::printf("\n");
+    for (int s = 0; s < sets.m_nSize; ++s) {
+        const auto* set = static_cast<const _FunctionKeySet*>(sets.m_pData[s]);
+        std::printf("%3d ", s + 1);
+        for (int k = 0; k < 8; ++k) {
+            char cell[40];
+            std::snprintf(cell, sizeof cell, "%d,%d,%d", set->Value1[k], set->Value2[k], set->Value3[k]);
+            std::printf(" %-13s", cell);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+    dtor(keys);
+    return kDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::printf("%s", kUsage);
+            return kDone;
+        } else if (a == "--dll" || a == "--screenshot" || a == "--auto") {
+            if (!hasValue) return BadCommandLine("missing value after ", a);
+            std::string v = argv[++i];
+            if (a == "--dll") {
+                o.dll = v;
+            } else if (a == "--screenshot") {
+                DWORD attr = ::GetFileAttributesA(v.c_str());
+                if (attr == INVALID_FILE_ATTRIBUTES || !(attr & FILE_ATTRIBUTE_DIRECTORY))
+                    return BadCommandLine("not a directory: ", v);
+                o.screenshots = v;
+            } else if (v == "ok") {
+                o.autoButton = IDOK;
+            } else if (v == "cancel") {
+                o.autoButton = IDCANCEL;
+            } else {
+                return BadCommandLine("--auto takes ok or cancel, not: ", v);
+            }
+        } else if (o.command.empty() && a.compare(0, 2, "--") != 0) {
+            o.command = a;
+        } else if (!o.command.empty()) {
+            o.args.push_back(a);
+        } else {
+            return BadCommandLine("unknown option: ", a);
+        }
+    }
+    if (o.command == "hotkeys") return RunHotKeys(o);
+    if (o.command == "devices") return RunDevices(o);
+    if (o.command == "keys") return RunKeys(o);
+    if (o.command.empty()) return BadCommandLine("no command given");
+    return BadCommandLine("unknown command: ", o.command);
+}
