@@ -287,7 +287,7 @@ void TestStore() {
     delete store;
 }
 
-[[maybe_unused]] void TestSheet() {
+void TestSheet() {
     rt::Out("device sheet\n");
     WriteIni(kDevices);
     const int present[] = {1, 2, 5};
@@ -376,7 +376,7 @@ void TestKeyboard() {
 extern "C" void __stdcall HostMain() {
     TestHotKeyBridge();
     TestStore();
-    // TestSheet(): once the device sheet is exported.
+    TestSheet();
     TestKeyboard();
     RemoveIni();
     ClearPorts();
