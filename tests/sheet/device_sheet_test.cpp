@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,11 +118,24 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
         EXPECT_EQ(zt::ComboItems(::GetDlgItem(page, IDC_OUTPUTS_4)),
                   (Strings{"Matrix 1", "Matrix 2", "Matrix 3", "Matrix 4", "Matrix 5", "Matrix 6",
                            "Matrix 7", "Matrix 8"}));
-        // Each list opens wide enough for its widest item.
+        // Each list opens at least as wide as its widest item in the list's font.
+        const int chrome = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
         for (int id : kLists) {
             HWND list = ::GetDlgItem(page, id);
-            LRESULT dropped = ::SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0);
-            EXPECT_GT(dropped, ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE))
+            HDC dc = ::GetDC(list);
+            HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
+            LONG widest = 0;
+            for (const std::string& item : zt::ComboItems(list)) {
+                SIZE size = {};
+                ::GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &size);
+                widest = std::max(widest, size.cx);
+            }
+            ::SelectObject(dc, old);
+            ::ReleaseDC(list, dc);
+            RECT r = {};
+            ::GetWindowRect(list, &r);
+            EXPECT_EQ(::SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0),
+                      std::max<LONG>(widest + chrome, r.right - r.left))
                 << "list " << id;
         }
         zt::PressCancel(sheet);
