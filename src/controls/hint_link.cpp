@@ -73,6 +73,17 @@ void HintLink::ShowPopup() {
     ShowHelpPopup(::GetParent(hwnd()), popup);
 }
 
+void HintLink::PaintBackground(HDC dc) {
+    HWND parent = ::GetParent(hwnd());
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageA(
+                                parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                reinterpret_cast<LPARAM>(hwnd())))
+                          : nullptr;
+    RECT client;
+    ::GetClientRect(hwnd(), &client);
+    ::FillRect(dc, &client, brush ? brush : ::GetSysColorBrush(COLOR_3DFACE));
+}
+
 void HintLink::ResizeTo(const SIZE& extent) {
     ::SetWindowPos(hwnd(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER);
 }
@@ -95,6 +106,15 @@ LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: return OnLButtonUp(wp, lp);
     case WM_SETCURSOR: return OnSetCursor(wp, lp);
     case WM_CAPTURECHANGED: return OnCaptureChanged(wp, lp);
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_SETFONT: {
+        // The platform's static draws itself at once on these, past WM_PAINT; our own painting
+        // has to follow.
+        LRESULT r = Default(message, wp, lp);
+        if (m_bReady || (m_bIconMode && m_hIcon)) ::InvalidateRect(hwnd(), nullptr, TRUE);
+        return r;
+    }
     }
     return Default(message, wp, lp);
 }
@@ -153,6 +173,9 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
 
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd(), &ps);
+    // The static erases nothing itself: without the background the text would be drawn over
+    // whatever was there before (an older, longer text, or the static's own drawing).
+    PaintBackground(dc);
     std::string text = ui::WindowText(hwnd());
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());

@@ -49,6 +49,7 @@ private:
     // Repaints what the pointer leaving the hot rectangle uncovers.
     void InvalidateHot();
     void ResizeTo(const SIZE& extent);
+    void PaintBackground(HDC dc);
 
     HWND m_hOwner;
     bool m_bReady = false;

@@ -377,3 +377,39 @@ TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxAndPressButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's main window: a plain top-level window of this thread.
+struct HostWindow {
+    HostWindow() {
+        hwnd = ::CreateWindowExA(0, "Static", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 500, 300,
+                                 200, nullptr, nullptr, nullptr, nullptr);
+        ::SetActiveWindow(hwnd);
+        zt::Pump(20);
+    }
+    ~HostWindow() { ::DestroyWindow(hwnd); }
+    HWND hwnd;
+};
+
+TEST_F(DeviceSheet, OwnedByTheActiveWindowWhateverWindowIsPassed) {
+    zt::SetPresentDevices({1});
+    HostWindow host;
+    HostWindow other;
+    ::SetActiveWindow(host.hwnd);
+    for (HWND passed : {static_cast<HWND>(nullptr), other.hwnd}) {
+        int result = zt::RunDeviceSheet(
+            [&](HWND sheet) {
+                EXPECT_EQ(::GetWindow(sheet, GW_OWNER), host.hwnd);
+                EXPECT_FALSE(zt::IsEnabled(host.hwnd)) << "the host's window waits for the sheet";
+                EXPECT_TRUE(zt::IsEnabled(other.hwnd));
+                zt::PressOk(sheet);
+            },
+            passed);
+        EXPECT_EQ(result, IDOK);
+        EXPECT_TRUE(zt::IsEnabled(host.hwnd));
+        EXPECT_EQ(::GetActiveWindow(), host.hwnd);
+    }
+}
+
+}  // namespace
