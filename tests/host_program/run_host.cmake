@@ -1,14 +1,22 @@
 # Runs the host program under Wine and checks its exit code and output.
 #   -DWINE_RUN=... -DHOST=... -DPREFIX=<wine prefix> -DARGS=a;b;c -DRC=n -DEXPECT=regex;regex
-#   [-DINI=<file placed as the prefix's RukFKey.ini for the run>]
+#   [-DINI=<file placed as the prefix's RukFKey.ini for the run>] [-DPORTS=<present devices>]
 set(ini_target ${PREFIX}/drive_c/windows/RukFKey.ini)
+set(port_key "HKCU\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings")
 if(INI)
   if(NOT EXISTS ${PREFIX}/system.reg)
     execute_process(COMMAND ${WINE_RUN} cmd /c exit OUTPUT_QUIET ERROR_QUIET)
   endif()
   configure_file(${INI} ${ini_target} COPYONLY)
 endif()
+foreach(n IN LISTS PORTS)
+  execute_process(COMMAND ${WINE_RUN} reg add ${port_key} /v Port${n} /t REG_SZ /d COM${n} /f
+                  OUTPUT_QUIET ERROR_QUIET)
+endforeach()
 execute_process(COMMAND ${WINE_RUN} ${HOST} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(PORTS)
+  execute_process(COMMAND ${WINE_RUN} reg delete ${port_key} /f OUTPUT_QUIET ERROR_QUIET)
+endif()
 if(INI)
   file(REMOVE ${ini_target})
 endif()

@@ -175,10 +175,16 @@ void TestHotKeyBridge() {
     CHECK(ui->ZoUI_IsDialog("anything else") == true);
     ui->ZoUI_Answer("UI_DLG_VAZARID", 0, nullptr);
 
+    // Before the host gave its callback the module refuses and shows nothing.
+    const char* request[] = {"1", "3", "Alarm", "0", "", "1", "Zoom", "1"};
+    Arm(kCancel);
+    CHECK(ui->ZoUI_Dialog("UI_DLG_VAZARID", nullptr, 8, const_cast<char**>(request)) == 0);
+    Disarm();
+    CHECK(!g_driver.seen);
+
     ui->ZoUI_SetCallBack(OnReply);
     // The host's own copy of the name: the callback must get the module's constant instead.
     char name[] = "UI_DLG_VAZARID";
-    const char* request[] = {"1", "3", "Alarm", "0", "", "1", "Zoom", "1"};
     Arm(kOk);
     int rc = ui->ZoUI_Dialog(name, nullptr, 8, const_cast<char**>(request));
     CHECK(Disarm());
@@ -287,7 +293,7 @@ void TestStore() {
     delete store;
 }
 
-[[maybe_unused]] void TestSheet() {
+void TestSheet() {
     rt::Out("device sheet\n");
     WriteIni(kDevices);
     const int present[] = {1, 2, 5};
@@ -376,7 +382,7 @@ void TestKeyboard() {
 extern "C" void __stdcall HostMain() {
     TestHotKeyBridge();
     TestStore();
-    // TestSheet(): once the device sheet is exported.
+    TestSheet();
     TestKeyboard();
     RemoveIni();
     ClearPorts();

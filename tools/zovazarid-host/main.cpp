@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,8 @@ void Pump(DWORD ms) {
     } while (::GetTickCount() - start < ms);
 }
 
-// Saves the screen area of a window as a 24-bit BMP.
-bool SaveWindow(HWND hwnd, const std::string& path) {
-    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    Pump(150);
-    RECT r;
-    if (!::GetWindowRect(hwnd, &r)) return false;
+// Saves an area of the screen as a 24-bit BMP.
+bool SaveScreenArea(const RECT& r, const std::string& path) {
     int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0) return false;
     HDC screen = ::GetDC(nullptr);
@@ -207,16 +204,24 @@ private:
         if (kind_ == kSheet)
             RunSheet(window);
         else
-            Shoot(window, "hotkeys");
+            Shoot({window}, "hotkeys");
         if (options_.autoButton && ::IsWindow(window)) Press(window, options_.autoButton);
         done_ = true;
         busy_ = false;
     }
 
-    void Shoot(HWND window, const std::string& name) {
+    // Saves the area of the given windows (repainted first) as DIR\name.bmp.
+    void Shoot(std::initializer_list<HWND> windows, const std::string& name) {
         if (options_.screenshots.empty()) return;
+        RECT area = {0, 0, 0, 0};
+        for (HWND w : windows) {
+            ::RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+            RECT r;
+            if (::GetWindowRect(w, &r)) ::UnionRect(&area, &area, &r);
+        }
+        Pump(150);
         std::string path = options_.screenshots + "\\" + name + ".bmp";
-        if (SaveWindow(window, path))
+        if (SaveScreenArea(area, path))
             std::printf("screenshot: %s.bmp\n", name.c_str());
         else
             std::fprintf(stderr, "zovazarid-host: could not save %s\n", path.c_str());
@@ -231,7 +236,7 @@ private:
         for (int i = 0; i < pages; ++i) {
             PropSheet_SetCurSel(sheet, nullptr, i);
             Pump(200);
-            Shoot(sheet, "device-page" + std::to_string(i + 1));
+            Shoot({sheet}, "device-page" + std::to_string(i + 1));
         }
         if (pages > 0) {
             PropSheet_SetCurSel(sheet, nullptr, 0);
@@ -267,7 +272,7 @@ private:
         Pump(500);
         std::vector<HWND> popups = ThreadWindows(sheet);
         if (!popups.empty()) {
-            Shoot(popups.front(), "hint-popup");
+            Shoot({sheet, popups.front()}, "hint-popup");  // the pop-up over its page
             ::PostMessageA(popups.front(), WM_CLOSE, 0, 0);
             Pump(200);
         }

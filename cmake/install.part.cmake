@@ -1,0 +1,31 @@
+# The SDK that `cmake --install` lays out:
+#   bin/ZOVazaRid_UI.dll, bin/zovazarid-host.exe
+#   lib/libZOVazaRid_UI.dll.a (mingw hosts), lib/ZOVazaRid_UI.lib (Microsoft-ABI hosts)
+#   include/ZOVazaRid_UI.h
+#   lib/cmake/ZOVazaRid_UI/ (find_package(ZOVazaRid_UI) with the target ZOVazaRid_UI::ZOVazaRid_UI)
+#   docs/integration.md
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ZO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZOVazaRid_UI)
+install(TARGETS ZOVazaRid_UI EXPORT ZOVazaRid_UITargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/ZOVazaRid_UI.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# Made by msvc_lib.part.cmake when llvm-dlltool is there.
+install(FILES ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/ZOVazaRid_UI.lib DESTINATION ${CMAKE_INSTALL_LIBDIR} OPTIONAL)
+if(TARGET zovazarid-host)
+  install(TARGETS zovazarid-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/integration.md DESTINATION docs)
+
+install(EXPORT ZOVazaRid_UITargets NAMESPACE ZOVazaRid_UI:: DESTINATION ${ZO_CMAKE_DIR})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZOVazaRid_UIConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/ZOVazaRid_UIConfig.cmake
+  INSTALL_DESTINATION ${ZO_CMAKE_DIR}
+  PATH_VARS CMAKE_INSTALL_INCLUDEDIR CMAKE_INSTALL_LIBDIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZOVazaRid_UIConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/ZOVazaRid_UIConfig.cmake ${CMAKE_BINARY_DIR}/ZOVazaRid_UIConfigVersion.cmake
+        DESTINATION ${ZO_CMAKE_DIR})

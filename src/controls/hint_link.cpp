@@ -1,0 +1,198 @@
+#include "controls/hint_link.h"
+
+#include <windowsx.h>
+
+#include "controls/text_popup.h"
+#include "resource.h"
+#include "ui/module.h"
+#include "ui/selected_object.h"
+#include "ui/strings.h"
+#include "ui/window_dc.h"
+
+namespace {
+
+HFONT MakeFont(int height, bool underline, unsigned charset, const std::string& face) {
+    return ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
+                         static_cast<BYTE>(charset & 0xFF), 0, 0, 0, 0, face.c_str());
+}
+
+SIZE Extent(HDC dc, const std::string& text) {
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+}  // namespace
+
+HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
+
+bool HintLink::Configure(const std::string& helpText, COLORREF hoverColour, int points,
+                         unsigned charset, const std::string& face) {
+    if (!::IsWindow(hwnd())) return false;
+    ui::WindowDC dc(hwnd());
+    if (!dc) return false;
+    int height = -::MulDiv(points, ::GetDeviceCaps(dc.get(), LOGPIXELSY), 72);
+    m_fontHover.Reset(MakeFont(height, true, charset, face));
+    m_fontPlain.Reset(MakeFont(height, false, charset, face));
+    bool plainMade = static_cast<bool>(m_fontPlain);
+    m_crHover = hoverColour;
+    m_strHelp = helpText;
+    m_strLast = ui::WindowText(hwnd());
+    {
+        ui::SelectedObject font(dc.get(), m_fontHover.get());
+        SIZE extent = Extent(dc.get(), m_strLast);
+        m_rcHot = RECT{0, 0, extent.cx, extent.cy};
+        if (m_bIconMode) {
+            RECT w = {};
+            ::GetWindowRect(hwnd(), &w);
+            m_rcHot = RECT{0, 0, w.right - w.left, w.bottom - w.top};
+        } else {
+            ResizeTo(extent);
+        }
+    }
+    m_hHandCursor = ::LoadCursorA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
+    m_bReady = plainMade;
+    return m_bReady;
+}
+
+void HintLink::ShowPopup() {
+    if (m_strHelp.empty()) return;
+    RECT w = {};
+    ::GetWindowRect(hwnd(), &w);
+    HH_POPUP popup = {};
+    popup.cbStruct = sizeof(HH_POPUP);
+    popup.hinst = nullptr;
+    popup.idString = 0;
+    popup.pszText = m_strHelp.c_str();
+    popup.pt.x = w.right + 5;
+    popup.pt.y = w.bottom + (m_bIconMode ? 15 : 5);
+    popup.clrForeground = static_cast<COLORREF>(-1);
+    popup.clrBackground = RGB(255, 255, 208);
+    popup.rcMargins = RECT{5, 5, 10, 10};
+    popup.pszFont = nullptr;
+    ShowHelpPopup(::GetParent(hwnd()), popup);
+}
+
+void HintLink::PaintBackground(HDC dc) {
+    HWND parent = ::GetParent(hwnd());
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageA(
+                                parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                reinterpret_cast<LPARAM>(hwnd())))
+                          : nullptr;
+    RECT client;
+    ::GetClientRect(hwnd(), &client);
+    ::FillRect(dc, &client, brush ? brush : ::GetSysColorBrush(COLOR_3DFACE));
+}
+
+void HintLink::ResizeTo(const SIZE& extent) {
+    ::SetWindowPos(hwnd(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void HintLink::InvalidateHot() {
+    if (!m_bIconMode && m_hOwner != nullptr) {
+        RECT r = m_rcHot;
+        ::MapWindowPoints(hwnd(), m_hOwner, reinterpret_cast<POINT*>(&r), 2);
+        ::InvalidateRect(m_hOwner, &r, TRUE);
+    } else {
+        ::InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+}
+
+LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+    switch (message) {
+    case WM_MOUSEMOVE: return OnMouseMove(wp, lp);
+    case WM_LBUTTONDOWN: return OnLButtonDown(wp, lp);
+    case WM_PAINT: return OnPaint(wp, lp);
+    case WM_LBUTTONUP: return OnLButtonUp(wp, lp);
+    case WM_SETCURSOR: return OnSetCursor(wp, lp);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(wp, lp);
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_SETFONT: {
+        // The platform's static draws itself at once on these, past WM_PAINT; our own painting
+        // has to follow.
+        LRESULT r = Default(message, wp, lp);
+        if (m_bReady || (m_bIconMode && m_hIcon)) ::InvalidateRect(hwnd(), nullptr, TRUE);
+        return r;
+    }
+    }
+    return Default(message, wp, lp);
+}
+
+LRESULT HintLink::OnMouseMove(WPARAM wp, LPARAM lp) {
+    if (m_bReady) {
+        POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        if (::PtInRect(&m_rcHot, p)) {
+            if (!m_bHover) {
+                ::SetCapture(hwnd());
+                m_bHover = true;
+                ::InvalidateRect(hwnd(), nullptr, TRUE);
+            }
+        } else {
+            ::ReleaseCapture();
+            m_bHover = false;
+            InvalidateHot();
+        }
+    }
+    return Default(WM_MOUSEMOVE, wp, lp);
+}
+
+LRESULT HintLink::OnLButtonDown(WPARAM wp, LPARAM lp) {
+    m_bPressed = true;
+    return Default(WM_LBUTTONDOWN, wp, lp);
+}
+
+LRESULT HintLink::OnLButtonUp(WPARAM wp, LPARAM lp) {
+    POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    if (m_bPressed && m_bReady && ::PtInRect(&m_rcHot, p)) ShowPopup();
+    m_bPressed = false;
+    return Default(WM_LBUTTONUP, wp, lp);
+}
+
+LRESULT HintLink::OnSetCursor(WPARAM wp, LPARAM lp) {
+    if (!m_bReady) return Default(WM_SETCURSOR, wp, lp);
+    ::SetCursor(m_hHandCursor);
+    return TRUE;
+}
+
+LRESULT HintLink::OnCaptureChanged(WPARAM wp, LPARAM lp) {
+    m_bHover = false;
+    InvalidateHot();
+    return Default(WM_CAPTURECHANGED, wp, lp);
+}
+
+LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
+    if (m_bIconMode && m_hIcon != nullptr) {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd(), &ps);
+        ::DrawIcon(dc, 0, 0, m_hIcon);
+        ::EndPaint(hwnd(), &ps);
+        return 0;
+    }
+    if (!m_bReady) return Default(WM_PAINT, wp, lp);
+
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd(), &ps);
+    // The static erases nothing itself: without the background the text would be drawn over
+    // whatever was there before (an older, longer text, or the static's own drawing).
+    PaintBackground(dc);
+    std::string text = ui::WindowText(hwnd());
+    {
+        ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
+        ::SetTextColor(dc, m_bHover ? m_crHover : RGB(0, 0, 0));
+        if (text != m_strLast) {
+            m_strLast = text;
+            SIZE extent = Extent(dc, m_strLast);
+            RECT r = {0, 0, extent.cx, extent.cy};
+            if (!::EqualRect(&r, &m_rcHot)) {
+                ResizeTo(extent);
+                m_rcHot = r;
+            }
+        }
+        ::SetBkMode(dc, TRANSPARENT);
+        RECT r = m_rcHot;
+        ::DrawTextA(dc, m_strLast.c_str(), static_cast<int>(m_strLast.size()), &r, 0);
+    }
+    ::EndPaint(hwnd(), &ps);
+    return 0;
+}

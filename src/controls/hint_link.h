@@ -1,0 +1,67 @@
+// A static control that behaves like a link to a help text: a pointing hand over it, and a click
+// shows the help text in a pop-up beside it. It draws either a fixed icon (as on the device pages)
+// or its own window text, underlined in the hover colour while the pointer is over it.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ui/font.h"
+#include "ui/subclass.h"
+
+class HintLink : public ui::Subclass {
+public:
+    explicit HintLink(HWND owner = nullptr);
+    ~HintLink() override = default;
+
+    // Takes over control `id` of `dialog`.
+    bool Bind(HWND dialog, int id) { return Attach(::GetDlgItem(dialog, id)); }
+
+    // Set-up, before Configure.
+    void SetOwner(HWND owner) { m_hOwner = owner; }
+    void SetIconMode(bool on) { m_bIconMode = on; }
+    void SetIcon(HICON icon) { m_hIcon = icon; }
+
+    // Creates the fonts, measures the control and loads the hand cursor. True once the control is
+    // ready; false, with nothing changed, when it has no window or no device context.
+    bool Configure(const std::string& helpText, COLORREF hoverColour, int points, unsigned charset,
+                   const std::string& face);
+
+    // Shows the help text next to the control (nothing when it is empty).
+    void ShowPopup();
+
+    bool ready() const { return m_bReady; }
+    bool pressed() const { return m_bPressed; }
+    bool hover() const { return m_bHover; }
+    const RECT& hotRect() const { return m_rcHot; }
+    HCURSOR handCursor() const { return m_hHandCursor; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+
+private:
+    LRESULT OnMouseMove(WPARAM wp, LPARAM lp);
+    LRESULT OnLButtonDown(WPARAM wp, LPARAM lp);
+    LRESULT OnPaint(WPARAM wp, LPARAM lp);
+    LRESULT OnLButtonUp(WPARAM wp, LPARAM lp);
+    LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
+    LRESULT OnCaptureChanged(WPARAM wp, LPARAM lp);
+    // Repaints what the pointer leaving the hot rectangle uncovers.
+    void InvalidateHot();
+    void ResizeTo(const SIZE& extent);
+    void PaintBackground(HDC dc);
+
+    HWND m_hOwner;
+    bool m_bReady = false;
+    bool m_bPressed = false;
+    bool m_bHover = false;
+    bool m_bIconMode = false;
+    HICON m_hIcon = nullptr;
+    ui::Font m_fontHover;
+    ui::Font m_fontPlain;
+    std::string m_strHelp;
+    std::string m_strLast;
+    COLORREF m_crHover = RGB(0, 0, 255);
+    RECT m_rcHot = {0, 0, 0, 0};
+    HCURSOR m_hHandCursor = nullptr;
+};

@@ -1,0 +1,171 @@
+#include "controls/text_popup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/module.h"
+#include "ui/subclass.h"
+
+namespace {
+
+typedef HWND(WINAPI* HtmlHelpAProc)(HWND, LPCSTR, UINT, DWORD_PTR);
+
+// Widest line of the pop-up's text, in pixels, before it wraps.
+constexpr int kMaxTextWidth = 360;
+
+// A borderless-looking top-level window over the system's static class, so that the module
+// registers no window class of its own (one that would outlive an unloaded module).
+class OwnPopup : public ui::Subclass {
+public:
+    explicit OwnPopup(const HH_POPUP& popup)
+        : text_(popup.pszText ? popup.pszText : ""),
+          foreground_(popup.clrForeground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOTEXT)
+                                                                      : popup.clrForeground),
+          background_(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
+                                                                      : popup.clrBackground),
+          margins_(Margins(popup.rcMargins)) {}
+
+    static HWND current;
+
+    HWND Create(HWND owner, POINT at) {
+        HWND hwnd = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "Static", "",
+                                      WS_POPUP | WS_BORDER | SS_NOTIFY, 0, 0, 0, 0, owner, nullptr,
+                                      ui::ModuleInstance(), nullptr);
+        if (hwnd == nullptr) return nullptr;
+        if (!Attach(hwnd)) {
+            ::DestroyWindow(hwnd);
+            return nullptr;
+        }
+        ::SetWindowTextA(hwnd, text_.c_str());
+        RECT frame = Measure(hwnd);
+        int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        RECT screen = WorkArea(at);
+        int x = at.x - width / 2, y = at.y;
+        x = std::max(static_cast<int>(screen.left), std::min(x, static_cast<int>(screen.right) - width));
+        y = std::max(static_cast<int>(screen.top), std::min(y, static_cast<int>(screen.bottom) - height));
+        current = hwnd;
+        ::SetWindowPos(hwnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
+        ::SetForegroundWindow(hwnd);
+        ::SetActiveWindow(hwnd);
+        ::SetFocus(hwnd);
+        return hwnd;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+        switch (message) {
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTALLKEYS;
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+        case WM_KEYDOWN: case WM_SYSKEYDOWN:
+            Close();
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wp) == WA_INACTIVE) Close();
+            break;
+        case WM_NCDESTROY:
+            if (current == hwnd()) current = nullptr;
+            break;
+        }
+        return Default(message, wp, lp);
+    }
+
+    void OnDetached() override { delete this; }
+
+private:
+    static RECT Margins(const RECT& m) {
+        // -1 leaves a margin at its default.
+        return RECT{m.left < 0 ? 5 : m.left, m.top < 0 ? 5 : m.top, m.right < 0 ? 5 : m.right,
+                    m.bottom < 0 ? 5 : m.bottom};
+    }
+
+    static RECT WorkArea(POINT at) {
+        MONITORINFO mi = {};
+        mi.cbSize = sizeof mi;
+        if (::GetMonitorInfoA(::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &mi)) return mi.rcWork;
+        RECT r = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        return r;
+    }
+
+    static HFONT PopupFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
+
+    static UINT TextFormat() { return DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS; }
+
+    // The window rectangle around the wrapped text and its margins.
+    RECT Measure(HWND hwnd) const {
+        RECT text = {0, 0, kMaxTextWidth, 0};
+        if (HDC dc = ::GetDC(hwnd)) {
+            HGDIOBJ old = ::SelectObject(dc, PopupFont());
+            ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text,
+                        TextFormat() | DT_CALCRECT);
+            ::SelectObject(dc, old);
+            ::ReleaseDC(hwnd, dc);
+        }
+        RECT frame = {0, 0, text.right + margins_.left + margins_.right,
+                      text.bottom + margins_.top + margins_.bottom};
+        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_EXSTYLE)));
+        return frame;
+    }
+
+    void Paint() {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd(), &ps);
+        RECT client;
+        ::GetClientRect(hwnd(), &client);
+        HBRUSH brush = ::CreateSolidBrush(background_);
+        ::FillRect(dc, &client, brush ? brush : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        if (brush) ::DeleteObject(brush);
+        HGDIOBJ old = ::SelectObject(dc, PopupFont());
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, foreground_);
+        RECT text = {client.left + margins_.left, client.top + margins_.top,
+                     client.right - margins_.right, client.bottom - margins_.bottom};
+        ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text, TextFormat());
+        ::SelectObject(dc, old);
+        ::EndPaint(hwnd(), &ps);
+    }
+
+    // Posted, so that the window is not destroyed in the middle of an activation change.
+    void Close() { ::PostMessageA(hwnd(), WM_CLOSE, 0, 0); }
+
+    std::string text_;
+    COLORREF foreground_;
+    COLORREF background_;
+    RECT margins_;
+};
+
+HWND OwnPopup::current = nullptr;
+
+}  // namespace
+
+HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup) {
+    // Loaded once and kept: its pop-up windows run on its code for as long as they are open.
+    static HMODULE library = nullptr;
+    if (library == nullptr) library = ::LoadLibraryA("hhctrl.ocx");
+    if (library == nullptr) return nullptr;
+    HtmlHelpAProc proc = reinterpret_cast<HtmlHelpAProc>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpA")));
+    if (proc == nullptr) return nullptr;
+    HH_POPUP copy = popup;
+    return proc(caller, nullptr, HH_DISPLAY_TEXT_POPUP, reinterpret_cast<DWORD_PTR>(&copy));
+}
+
+HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup) {
+    if (OwnPopup::current != nullptr) ::DestroyWindow(OwnPopup::current);
+    HWND owner = caller ? ::GetAncestor(caller, GA_ROOT) : nullptr;
+    OwnPopup* window = new OwnPopup(popup);
+    HWND hwnd = window->Create(owner, popup.pt);
+    if (hwnd == nullptr) delete window;
+    return hwnd;
+}
+
+HWND ShowHelpPopup(HWND caller, const HH_POPUP& popup) {
+    if (HWND shown = HtmlHelpTextPopup(caller, popup)) return shown;
+    return ShowOwnTextPopup(caller, popup);
+}

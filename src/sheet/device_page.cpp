@@ -1,0 +1,144 @@
+#include "sheet/device_page.h"
+
+#include "resource.h"
+#include "sheet/fit_combo.h"
+#include "store/record_rules.h"
+#include "ui/data_exchange.h"
+#include "ui/module.h"
+#include "ui/strings.h"
+
+namespace {
+
+constexpr int kTargetButton[5] = {0, IDC_TARGET_1, IDC_TARGET_2, IDC_TARGET_3, IDC_TARGET_4};
+constexpr int kOutputList[5] = {0, IDC_OUTPUTS_1, IDC_OUTPUTS_2, IDC_OUTPUTS_3, IDC_OUTPUTS_4};
+
+bool IsTarget(int k) { return k >= 1 && k <= store::kTargetCount; }
+
+}  // namespace
+
+const ui::Handler<DevicePage> DevicePage::kMessages[] = {
+    ui::OnCommand<DevicePage>(IDC_TARGET_1, BN_CLICKED, &DevicePage::OnTargetClicked<1>),
+    ui::OnCommand<DevicePage>(IDC_TARGET_2, BN_CLICKED, &DevicePage::OnTargetClicked<2>),
+    ui::OnCommand<DevicePage>(IDC_TARGET_3, BN_CLICKED, &DevicePage::OnTargetClicked<3>),
+    ui::OnCommand<DevicePage>(IDC_TARGET_4, BN_CLICKED, &DevicePage::OnTargetClicked<4>),
+    ui::OnCommand<DevicePage>(IDC_OUTPUTS_1, CBN_SELCHANGE, &DevicePage::OnOutputChanged<1>),
+    ui::OnCommand<DevicePage>(IDC_OUTPUTS_2, CBN_SELCHANGE, &DevicePage::OnOutputChanged<2>),
+    ui::OnCommand<DevicePage>(IDC_OUTPUTS_3, CBN_SELCHANGE, &DevicePage::OnOutputChanged<3>),
+    ui::OnCommand<DevicePage>(IDC_OUTPUTS_4, CBN_SELCHANGE, &DevicePage::OnOutputChanged<4>),
+    ui::OnCommand<DevicePage>(IDC_DEDICATED, BN_CLICKED, &DevicePage::OnDedicatedClicked),
+    ui::OnCommand<DevicePage>(IDC_MODE_KEYBOARD, BN_CLICKED, &DevicePage::OnKeyboardModeClicked),
+    ui::OnCommand<DevicePage>(IDC_MODE_JOYSTICK, BN_CLICKED, &DevicePage::OnJoystickModeClicked),
+};
+
+DevicePage::DevicePage(UINT template_id) : ui::PropertyPage(template_id) {}
+
+void DevicePage::AttachDevice(int device, _JoystickSetting* live, _JoystickSetting* work) {
+    m_nDevice = device;
+    m_pLive = live;
+    m_pWork = work;
+    for (int k = 1; k <= store::kTargetCount; ++k) m_nItemCount[k - 1] = store::OutputCount(k);
+}
+
+void DevicePage::DoDataExchange(ui::DataExchange& dx) {
+    dx.Control(IDC_IDLE_EDIT, m_editIdle);
+    dx.Control(IDC_IDLE_SPIN, m_spinIdle);
+    dx.Text(IDC_IDLE_EDIT, m_nIdleTime);
+    dx.Control(IDC_DEDICATED, m_chkDedicated);
+    dx.Control(IDC_MODE_KEYBOARD, m_rdoKeyboard);
+    dx.Control(IDC_MODE_JOYSTICK, m_rdoJoystick);
+    dx.Control(IDC_HINT_JOYSTICK, m_hintJoystick);
+    dx.Control(IDC_HINT_KEYBOARD, m_hintKeyboard);
+    for (int k = 1; k <= store::kTargetCount; ++k) dx.Control(kTargetButton[k], m_btnTarget[k]);
+    for (int k = store::kTargetCount; k >= 1; --k) dx.Control(kOutputList[k], m_cbTarget[k]);
+}
+
+void DevicePage::FillOutputList(int k) {
+    const ui::ComboBox& list = m_cbTarget[k];
+    // The template may carry items of its own; the list shows exactly the target's outputs.
+    list.ResetContent();
+    const std::string label = ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1);
+    for (int n = 1; n <= m_nItemCount[k - 1]; ++n) list.AddString(ui::Format("%s %d", label.c_str(), n));
+    list.SetCurSel(0);
+    FitComboDroppedWidth(list);
+}
+
+BOOL DevicePage::OnInitDialog() {
+    ui::PropertyPage::OnInitDialog();
+    for (int k = 1; k <= store::kTargetCount; ++k) FillOutputList(k);
+    m_spinIdle.Send(UDM_SETRANGE32, store::kMinIdleTime, store::kMaxIdleTime);
+    if (m_pWork == nullptr) return TRUE;  // never attached: nothing to show
+
+    const _JoystickSetting& w = *m_pWork;
+    if (IsTarget(w.Select)) {
+        m_btnTarget[w.Select].SetCheck(BST_CHECKED);
+        m_cbTarget[w.Select].SetCurSel(w.VideoOut);
+    }
+    m_nIdleTime = w.IdleTime;
+    if (w.WithZOKB != 0) {
+        m_rdoKeyboard.SetCheck(BST_CHECKED);
+        m_editIdle.Enable(false);
+    } else {
+        m_rdoJoystick.SetCheck(BST_CHECKED);
+        m_editIdle.Enable(true);
+    }
+    const bool dedicated = w.bMonopoly != 0;
+    // Any non-zero flag shows as checked; the working copy keeps the value itself.
+    m_chkDedicated.SetCheck(dedicated ? BST_CHECKED : BST_UNCHECKED);
+    m_rdoKeyboard.Enable(dedicated);
+    m_rdoJoystick.Enable(dedicated);
+    for (int k = 1; k <= store::kTargetCount; ++k) m_btnTarget[k].Enable(dedicated);
+    for (int k = 1; k <= store::kTargetCount; ++k) m_cbTarget[k].Enable(dedicated && k == w.Select);
+    UpdateData(false);
+
+    SetUpHint(m_hintJoystick, IDS_HINT_JOYSTICK, IDC_HINT_ICON_JOYSTICK);
+    SetUpHint(m_hintKeyboard, IDS_HINT_KEYBOARD, IDC_HINT_ICON_KEYBOARD);
+    return TRUE;
+}
+
+void DevicePage::SetUpHint(HintLink& hint, UINT text_id, int placeholder_id) {
+    hint.SetOwner(hwnd());
+    hint.SetIconMode(true);
+    hint.SetIcon(::LoadIconA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDI_HINT)));
+    hint.Configure(ui::LoadText(text_id), RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial");
+    ::ShowWindow(Item(placeholder_id), SW_HIDE);
+    ::ShowWindow(hint.hwnd(), SW_SHOW);
+}
+
+bool DevicePage::OnKillActive() {
+    UpdateData(true);
+    if (m_pWork) m_pWork->IdleTime = m_nIdleTime;
+    return ui::PropertyPage::OnKillActive();
+}
+
+bool DevicePage::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (m_pWork == nullptr) return false;
+    return ui::Route(this, kMessages, message, wp, lp, result);
+}
+
+void DevicePage::SelectTarget(int k) {
+    if (IsTarget(m_pWork->Select)) m_cbTarget[m_pWork->Select].Enable(false);
+    m_pWork->Select = k;
+    m_cbTarget[k].Enable(true);
+    m_cbTarget[k].SetCurSel(0);
+    m_pWork->VideoOut = 0;
+}
+
+void DevicePage::OnDedicatedClicked() {
+    const int state = m_chkDedicated.GetCheck();
+    m_pWork->bMonopoly = state;
+    const bool on = state != 0;
+    for (int k = 1; k <= store::kTargetCount; ++k) m_btnTarget[k].Enable(on);
+    if (IsTarget(m_pWork->Select)) m_cbTarget[m_pWork->Select].Enable(on);
+    m_rdoKeyboard.Enable(on);
+    m_rdoJoystick.Enable(on);
+}
+
+void DevicePage::OnKeyboardModeClicked() {
+    m_pWork->WithZOKB = 1;
+    m_editIdle.Enable(false);
+}
+
+void DevicePage::OnJoystickModeClicked() {
+    m_pWork->WithZOKB = 0;
+    m_editIdle.Enable(true);
+}

@@ -1,0 +1,213 @@
+// HintLink itself, compiled into this program with the module's resources, on a static control
+// of a window of ours: the cases that the device pages never reach (text mode, a control that
+// was never configured, an empty help text), with real input and the real pop-up.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "controls/hint_link.h"
+#include "resource.h"
+#include "support/driver.h"
+#include "support/input.h"
+
+namespace {
+
+constexpr int kLinkId = 100;
+
+RECT WindowRect(HWND hwnd) {
+    RECT r = {};
+    ::GetWindowRect(hwnd, &r);
+    return r;
+}
+
+void MoveTo(POINT p) {
+    zt::MoveMouse(p);
+    zt::MoveMouse(POINT{p.x + 1, p.y});
+}
+
+BOOL CALLBACK FindPopupProc(HWND hwnd, LPARAM lp) {
+    if (::IsWindowVisible(hwnd) && zt::ClassOf(hwnd) == "Static" &&
+        (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
+        *reinterpret_cast<HWND*>(lp) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindPopup() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindPopupProc, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Extent of `text` in the font that Configure makes for 9-point Arial.
+SIZE ArialExtent(const std::string& text, bool underline) {
+    HDC dc = ::GetDC(nullptr);
+    int height = -::MulDiv(9, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    HFONT font = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
+                               0, 0, 0, 0, "Arial");
+    HGDIOBJ old = ::SelectObject(dc, font);
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    ::ReleaseDC(nullptr, dc);
+    return size;
+}
+
+// How many screen pixels of the window have exactly this colour.
+int PixelsOf(HWND hwnd, COLORREF colour) {
+    RECT r = WindowRect(hwnd);
+    HDC dc = ::GetDC(nullptr);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (::GetPixel(dc, x, y) == colour) ++n;
+    ::ReleaseDC(nullptr, dc);
+    return n;
+}
+
+// A plain window of our own class to hold the control.
+const char* HostClass() {
+    static ATOM atom = [] {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = &::DefWindowProcA;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.hbrBackground = ::GetSysColorBrush(COLOR_3DFACE);
+        wc.lpszClassName = "ZoHintHost";
+        return ::RegisterClassA(&wc);
+    }();
+    return atom ? "ZoHintHost" : "Static";
+}
+
+class HintLinkClass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_ = ::CreateWindowExA(0, HostClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100, 400,
+                                  200, nullptr, nullptr, nullptr, nullptr);
+        static_ = ::CreateWindowExA(0, "Static", "Hilfe zum Ger\xE4t", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
+                                    40, 40, 250, 60, host_, reinterpret_cast<HMENU>(kLinkId),
+                                    nullptr, nullptr);
+        ::SetForegroundWindow(host_);
+        ::SetActiveWindow(host_);
+        zt::Pump(30);
+        hand_ = ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
+        zt::MoveMouse(POINT{110, 280});
+    }
+    void TearDown() override {
+        if (HWND popup = FindPopup()) ::DestroyWindow(popup);
+        ::DestroyWindow(host_);
+    }
+    void ClickLink() {
+        POINT c = zt::CentreOf(static_);
+        MoveTo(c);
+        zt::LeftDown();
+        zt::LeftUp();
+        zt::Pump(30);
+    }
+
+    HWND host_ = nullptr;
+    HWND static_ = nullptr;
+    HCURSOR hand_ = nullptr;
+    HintLink link_{nullptr};
+};
+
+TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
+    EXPECT_FALSE(link_.Configure("Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    EXPECT_FALSE(link_.ready());
+}
+
+TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_NE(hand_, nullptr);
+    MoveTo(zt::CentreOf(static_));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_NE(::GetCursor(), hand_);
+    zt::LeftDown();
+    EXPECT_TRUE(link_.pressed());
+    zt::LeftUp();
+    EXPECT_FALSE(link_.pressed());
+    zt::Pump(30);
+    EXPECT_EQ(FindPopup(), nullptr);
+    // The static still paints its own text.
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+}
+
+TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    link_.SetOwner(host_);
+    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    const SIZE extent = ArialExtent("Hilfe zum Ger\xE4t", true);
+    RECT w = WindowRect(static_);
+    EXPECT_EQ(w.right - w.left, extent.cx);
+    EXPECT_EQ(w.bottom - w.top, extent.cy);
+    const RECT hot = {0, 0, extent.cx, extent.cy};
+    EXPECT_TRUE(::EqualRect(&link_.hotRect(), &hot));
+    zt::Pump(30);
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
+
+    MoveTo(zt::CentreOf(static_));
+    zt::Pump(30);
+    EXPECT_EQ(::GetCapture(), static_);
+    EXPECT_EQ(::GetCursor(), hand_);
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 0)), 0);
+
+    // Leaving repaints the owner's area under the text, and the text plain and black.
+    MoveTo(POINT{110, 280});
+    zt::Pump(30);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+}
+
+TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    const std::string longer = "Hilfe zum Ger\xE4t und zu seinen Monitoren";
+    ::SetWindowTextA(static_, longer.c_str());
+    ::UpdateWindow(static_);
+    zt::Pump(30);
+    const SIZE extent = ArialExtent(longer, false);
+    RECT w = WindowRect(static_);
+    EXPECT_EQ(w.right - w.left, extent.cx);
+    EXPECT_EQ(w.bottom - w.top, extent.cy);
+}
+
+TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_TRUE(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ClickLink();
+    HWND popup = FindPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(zt::TextOf(popup), "Ein Hilfetext");
+    RECT c = WindowRect(static_), p = WindowRect(popup);
+    EXPECT_EQ(p.top, c.bottom + 5);
+    EXPECT_NEAR((p.left + p.right) / 2.0, c.right + 5, 1.0);
+}
+
+TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_TRUE(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ClickLink();
+    EXPECT_EQ(::GetCursor(), hand_);
+    EXPECT_EQ(FindPopup(), nullptr);
+}
+
+TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    link_.SetIconMode(true);
+    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    RECT w = WindowRect(static_);
+    EXPECT_EQ(w.right - w.left, 250);
+    EXPECT_EQ(w.bottom - w.top, 60);
+    const RECT whole = {0, 0, 250, 60};
+    EXPECT_TRUE(::EqualRect(&link_.hotRect(), &whole));
+    ::InvalidateRect(static_, nullptr, TRUE);
+    zt::Pump(30);
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+}
+
+}  // namespace

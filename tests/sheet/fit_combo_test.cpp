@@ -1,0 +1,63 @@
+// FitComboDroppedWidth on drop-down lists of our own: the widest item in the list's font, plus
+// the scroll bar and the edges.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "sheet/fit_combo.h"
+
+namespace {
+
+int Chrome() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE); }
+
+int TextWidth(HWND combo, const std::string& text) {
+    HDC dc = ::GetDC(combo);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(combo, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(combo, dc);
+    return size.cx;
+}
+
+struct FitCase {
+    const char* name;
+    bool bigFont;
+    std::vector<std::string> items;
+    std::string widest;
+};
+
+class FitCombo : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
+    const FitCase& c = GetParam();
+    HWND combo = ::CreateWindowExA(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
+                                   60, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(combo, nullptr);
+    HFONT big = ::CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    if (c.bigFont) ::SendMessageA(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
+    for (const std::string& item : c.items)
+        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    ui::ComboBox list(combo);
+    const int expected = (c.widest.empty() ? 0 : TextWidth(combo, c.widest)) + Chrome();
+    EXPECT_EQ(FitComboDroppedWidth(list), expected);
+    // The platform reports at least the list's own width.
+    RECT r = {};
+    ::GetWindowRect(combo, &r);
+    EXPECT_EQ(::SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), std::max<LONG>(expected, r.right - r.left));
+    ::DestroyWindow(combo);
+    ::DeleteObject(big);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FitCombo,
+    ::testing::Values(FitCase{"Empty", false, {}, ""},
+                      FitCase{"WidestInTheMiddle", false, {"TV 1", "Dispaly 88888", "TV 3"}, "Dispaly 88888"},
+                      // Measured in the list's own font, not the system's.
+                      FitCase{"ListFont", true, {"Matrix 1", "Matrix 2"}, "Matrix 1"}),
+    [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

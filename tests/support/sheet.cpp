@@ -1,0 +1,74 @@
+#include "support/sheet.h"
+
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "ZOVazaRid_UI.h"
+#include "support/driver.h"
+
+namespace zt {
+
+int RunDeviceSheet(const std::function<void(HWND sheet)>& script, HWND parent) {
+    ZoJoystickSetting store;
+    DialogDriver driver(script);
+    int result = store.ZoUI_Joystick_DoModal(parent);
+    EXPECT_TRUE(driver.ran()) << "the sheet never appeared";
+    return result;
+}
+
+static HWND TabOf(HWND sheet) { return PropSheet_GetTabControl(sheet); }
+
+std::vector<std::string> TabTexts(HWND sheet) {
+    std::vector<std::string> out;
+    HWND tab = TabOf(sheet);
+    int n = TabCtrl_GetItemCount(tab);
+    for (int i = 0; i < n; ++i) {
+        char text[256] = {};
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        ::SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        out.push_back(text);
+    }
+    return out;
+}
+
+int SelectedTab(HWND sheet) { return TabCtrl_GetCurSel(TabOf(sheet)); }
+
+HWND CurrentPage(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
+
+HWND ShowTab(HWND sheet, int index) {
+    PropSheet_SetCurSel(sheet, nullptr, index);
+    Pump();
+    return CurrentPage(sheet);
+}
+
+void PressOk(HWND sheet) { Click(::GetDlgItem(sheet, IDOK)); }
+void PressCancel(HWND sheet) { Click(::GetDlgItem(sheet, IDCANCEL)); }
+
+std::vector<std::string> ComboItems(HWND combo) {
+    std::vector<std::string> out;
+    int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        char text[256] = {};
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        out.push_back(text);
+    }
+    return out;
+}
+
+void ChooseComboItem(HWND combo, int index) {
+    ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageA(::GetParent(combo), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+bool IsChecked(HWND button) { return ::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool IsEnabled(HWND window) { return ::IsWindowEnabled(window) != FALSE; }
+bool IsVisible(HWND window) {
+    return (::GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+}  // namespace zt

@@ -1,0 +1,35 @@
+// The device sheet as a test sees it: its tabs, its pages and their controls, driven from inside
+// the sheet's modal loop through zt::DialogDriver.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zt {
+
+// Runs ZoUI_Joystick_DoModal on a fresh store with `script` inside the sheet; returns the call's
+// result and fails the test when the script never ran.
+int RunDeviceSheet(const std::function<void(HWND sheet)>& script, HWND parent = nullptr);
+
+std::vector<std::string> TabTexts(HWND sheet);
+int SelectedTab(HWND sheet);
+// The page window shown now (PSM_GETCURRENTPAGEHWND).
+HWND CurrentPage(HWND sheet);
+// Switches to tab `index` as a click on it does, and returns the page shown then.
+HWND ShowTab(HWND sheet, int index);
+// Presses OK or Cancel of the sheet as the user does (the buttons' own click).
+void PressOk(HWND sheet);
+void PressCancel(HWND sheet);
+
+// Item texts of a drop-down list.
+std::vector<std::string> ComboItems(HWND combo);
+// Selects item `index` as the user does: the selection, then CBN_SELCHANGE to the parent.
+void ChooseComboItem(HWND combo, int index);
+
+bool IsChecked(HWND button);
+bool IsEnabled(HWND window);
+bool IsVisible(HWND window);
+
+}  // namespace zt
