@@ -346,7 +346,7 @@ TEST_F(HotKey, ADisabledListTakesNoRealClicks) {
 }
 
 TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
-    Request req{"1", "1", "A", "0"};
+    Request req{"1", "3", "Alarm", "0", "Zoom", "1", "Schwenk links", "1"};
     Open(req.args(), [](HWND dlg) {
         HWND list = zt::ListOf(dlg);
         RECT client;
