@@ -14,6 +14,7 @@
 #include "ZOVazaRid_UI.h"
 #include "hotkey_host.h"
 #include "support/driver.h"
+#include "support/gui_objects.h"
 #include "support/input.h"
 #include "viewer_record.h"
 
@@ -422,11 +423,11 @@ TEST_F(HotKey, RepeatedOpeningsLeakNoWindowObjects) {
     Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
     auto once = [&] { Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }); };
     once();
-    DWORD gdi = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    DWORD user = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+    const DWORD gdi = zt::GdiObjectsInUse();
+    const DWORD user = zt::UserObjectsInUse();
     for (int i = 0; i < 20; ++i) once();
-    EXPECT_LE(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
-    EXPECT_LE(::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), user + 2);
+    EXPECT_LE(zt::GdiObjectsInUse(), gdi + 2);
+    EXPECT_LE(zt::UserObjectsInUse(), user + 2);
 }
 
 }  // namespace
