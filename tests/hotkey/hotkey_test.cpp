@@ -140,6 +140,45 @@ TEST_F(HotKey, CallbackGetsTheModulesOwnNameAndAFreshBlock) {
     EXPECT_EQ(r.count, 6);
 }
 
+// A host that opens the dialog again from inside its callback, then goes on reading the reply
+// it was given: those strings must still be the ones of the first OK.
+struct NestedHost {
+    ZoVazaRidUI* ui = nullptr;
+    int calls = 0;
+    int nested_result = -1;
+    std::vector<std::string> before, after, inner;
+};
+NestedHost g_nested;
+
+void __stdcall NestingCallback(const char*, int count, char** entries) {
+    NestedHost& h = g_nested;
+    if (h.calls++ > 0) {
+        for (int i = 0; i < count; ++i) h.inner.push_back(entries[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) h.before.push_back(entries[i]);
+    Request again{"0", "2", std::string(40, 'B'), "1", std::string(60, 'D'), "1"};
+    zt::DialogDriver d([](HWND dlg) { zt::ClickOk(dlg); });
+    h.nested_result = h.ui->ZoUI_Dialog(kName, nullptr, again.size(), again.args());
+    for (int i = 0; i < count; ++i) h.after.push_back(entries[i]);
+}
+
+TEST_F(HotKey, AReplyStaysIntactWhileTheCallbackOpensTheDialogAgain) {
+    g_nested = NestedHost();
+    g_nested.ui = &ui;
+    ui.ZoUI_SetCallBack(&NestingCallback);
+    Request req{"1", "2", std::string(40, 'A'), "0", std::string(60, 'C'), "1"};
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }), 1);
+    EXPECT_EQ(g_nested.calls, 2);
+    EXPECT_EQ(g_nested.nested_result, 1);
+    const std::vector<std::string> outer = Strings(
+        {"VAZARID_STATUS_SAVE", "1", "2", std::string(40, 'A'), "0", std::string(60, 'C'), "1", "END_QUERY"});
+    EXPECT_EQ(g_nested.before, outer);
+    EXPECT_EQ(g_nested.after, outer);
+    EXPECT_EQ(g_nested.inner, Strings({"VAZARID_STATUS_SAVE", "0", "2", std::string(40, 'B'), "1",
+                                       std::string(60, 'D'), "1", "END_QUERY"}));
+}
+
 TEST_F(HotKey, WrongNamesAreRefusedWithoutAWindow) {
     const char* names[] = {"ui_dlg_vazarid", "UI_DLG_VAZARIDX", "UI_DLG_VAZARID ", "UI_DLG_VAZARI",
                            "UI_", "", "Ui_DLG_VAZARID", nullptr};
