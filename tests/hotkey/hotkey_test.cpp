@@ -433,6 +433,14 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string host = exe;
     const std::string expected = host.substr(0, host.rfind('\\')) + "\\Ostra.exe";
+    // Started with no folder of its own, the viewer works in the host's current one: make that
+    // a folder other than the viewer's.
+    char previous[MAX_PATH] = {}, temp[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, previous);
+    ::GetTempPathA(MAX_PATH, temp);
+    ASSERT_TRUE(::SetCurrentDirectoryA(temp));
+    char current[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, current);
 
     Request req{"1", "1", "A", "0"};
     std::vector<Row> rows;
@@ -450,10 +458,14 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
         zt::ClickCancel(dlg);
     });
     std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
+    ::SetCurrentDirectoryA(previous);
     ASSERT_EQ(starts.size(), 3u);
+    ASSERT_NE(Lower(current), Lower(host.substr(0, host.rfind('\\'))));
     for (const zt::ViewerStart& s : starts) {
         EXPECT_EQ(Lower(s.path), Lower(expected));
         EXPECT_EQ(s.parameters, "0,1,");
+        EXPECT_EQ(s.show, SW_SHOW);
+        EXPECT_EQ(Lower(s.directory), Lower(current));
     }
     zt::ClearViewerStarts();
 }
