@@ -16,6 +16,7 @@
 #include "support/driver.h"
 #include "support/gui_objects.h"
 #include "support/input.h"
+#include "checkbox_pixels.h"
 #include "viewer_record.h"
 
 namespace {
@@ -409,6 +410,58 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
         EXPECT_EQ(zt::TextOf(dlg), "Hot-Key Einstellungen");
         if (const char* dir = std::getenv("ZT_SCREENSHOTS"))
             zt::SaveWindowBmp(dlg, std::string(dir) + "/hotkey_dialog.bmp");
+        zt::ClickOk(dlg);
+    });
+}
+
+// The list's state images drawn over green: bitmap 1000's two boxes, with its red left out.
+TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
+    Request req{"1", "1", "A", "1"};
+    Open(req.args(), [](HWND dlg) {
+        HIMAGELIST images = reinterpret_cast<HIMAGELIST>(
+            ::SendMessageA(zt::ListOf(dlg), LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        ASSERT_NE(images, nullptr);
+        int cx = 0, cy = 0;
+        ::ImageList_GetIconSize(images, &cx, &cy);
+        EXPECT_EQ(cx, 16);
+        EXPECT_EQ(cy, 16);
+        ASSERT_EQ(::ImageList_GetImageCount(images), 2);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = 16;
+        bi.bmiHeader.biHeight = -16;  // top row first
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC dc = ::CreateCompatibleDC(nullptr);
+        HBITMAP bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(bmp, nullptr);
+        HGDIOBJ old = ::SelectObject(dc, bmp);
+        const COLORREF green = RGB(0, 255, 0);
+        for (int image = 0; image < 2; ++image) {
+            SCOPED_TRACE("image " + std::to_string(image));
+            const DWORD* px = static_cast<const DWORD*>(bits);
+            for (int i = 0; i < 16 * 16; ++i) const_cast<DWORD*>(px)[i] = 0x00FF00;
+            ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
+            ::GdiFlush();
+            int wrong = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    DWORD v = px[y * 16 + x];
+                    COLORREF got = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+                    COLORREF want = zt::ExpectedCheckBoxPixel(image, x, y);
+                    if (want == RGB(255, 0, 0)) want = green;
+                    if (got != want && ++wrong <= 5)
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got
+                                      << " instead of " << want;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
         zt::ClickOk(dlg);
     });
 }
