@@ -227,6 +227,33 @@ TEST_F(HotKey, CancelAndEscapeReturnOneWithoutCallback) {
     EXPECT_TRUE(zt::Replies().empty());
 }
 
+// Real keys in the list, through the dialog's own loop: Escape cancels, Enter confirms
+// through the default button.
+TEST_F(HotKey, EscapeAndEnterKeysEndTheDialogAsCancelAndOk) {
+    Request req{"1", "1", "A", "0"};
+    auto press = [](WORD vk) {
+        return [vk](HWND dlg) {
+            HWND list = zt::ListOf(dlg);
+            zt::PostedClick(list, zt::CellPoint(list, 0, 0));
+            ::SetForegroundWindow(dlg);
+            ::SetFocus(list);
+            zt::Pump(30);
+            ASSERT_EQ(::GetFocus(), list);
+            // Queued, not pumped here: the dialog's own loop must see the key as a user's.
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_KEYBOARD;
+            in[0].ki.wVk = in[1].ki.wVk = vk;
+            in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(2, in, sizeof in[0]);
+        };
+    };
+    EXPECT_EQ(Open(req.args(), press(VK_ESCAPE)), 1);
+    EXPECT_TRUE(zt::Replies().empty());
+    EXPECT_EQ(Open(nullptr, press(VK_RETURN)), 1);
+    // The mark clicked before Escape was kept with the entry; the one before Enter turned it back.
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "1", "A", "0", "END_QUERY"}));
+}
+
 TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
     // The hidden entry between A and C checks that a click is stored with the row's own entry.
     Request req{"1", "3", "A", "0", "", "1", "C", "0"};
