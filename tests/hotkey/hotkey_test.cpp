@@ -17,6 +17,7 @@
 #include "support/gui_objects.h"
 #include "support/input.h"
 #include "checkbox_pixels.h"
+#include "import_patch.h"
 #include "viewer_record.h"
 
 namespace {
@@ -507,21 +508,16 @@ std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
     return zt::ReadViewerStarts();
 }
 
-// Counts the module's own calls of GetModuleFileNameA by pointing its import slot at a
-// counting stand-in for as long as the object lives.
+// Counts the module's own calls of GetModuleFileNameA while it lives.
 class ModuleFileNameCounter {
 public:
-    ModuleFileNameCounter() {
-        slot_ = ImportSlot(::GetModuleHandleA("ZOVazaRid_UI.dll"), "kernel32.dll", "GetModuleFileNameA");
-        if (!slot_) return;
-        original_ = reinterpret_cast<Fn>(*slot_);
+    ModuleFileNameCounter()
+        : patch_(::GetModuleHandleA("ZOVazaRid_UI.dll"), "kernel32.dll", "GetModuleFileNameA",
+                 reinterpret_cast<void*>(&Counting)) {
+        original_ = reinterpret_cast<Fn>(patch_.original());
         calls_ = 0;
-        Write(reinterpret_cast<void*>(&Counting));
     }
-    ~ModuleFileNameCounter() {
-        if (slot_) Write(reinterpret_cast<void*>(original_));
-    }
-    bool patched() const { return slot_ != nullptr; }
+    bool patched() const { return patch_.patched(); }
     int calls() const { return calls_; }
 
 private:
@@ -530,33 +526,8 @@ private:
         ++calls_;
         return original_(module, buffer, size);
     }
-    static void** ImportSlot(HMODULE module, const char* dll, const char* function) {
-        if (!module) return nullptr;
-        BYTE* base = reinterpret_cast<BYTE*>(module);
-        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        if (!dir.VirtualAddress) return nullptr;
-        for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
-            if (::lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
-            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
-            auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
-            for (; names->u1.AddressOfData; ++names, ++slots) {
-                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-                auto* by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-                if (std::strcmp(reinterpret_cast<const char*>(by_name->Name), function) == 0)
-                    return reinterpret_cast<void**>(&slots->u1.Function);
-            }
-        }
-        return nullptr;
-    }
-    void Write(void* value) {
-        DWORD old = 0;
-        ::VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &old);
-        *slot_ = value;
-        ::VirtualProtect(slot_, sizeof *slot_, old, &old);
-    }
 
-    void** slot_ = nullptr;
+    zt::ImportPatch patch_;
     static Fn original_;
     static int calls_;
 };
