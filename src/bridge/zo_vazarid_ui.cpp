@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "ZOVazaRid_UI.h"
 #include "bridge/module_objects.h"
@@ -51,10 +53,13 @@ int ZoVazaRidUI::ZoUI_Dialog(const char* name, HWND, int, char** args) {
         if (HotKeyDlg.DoModal(nullptr) != IDOK) return 1;
         ReplyArray.push_back("END_QUERY");
         if (ReplyCallback == nullptr) return 1;
-        const size_t n = ReplyArray.size();
+        // The host may open the dialog again from inside its callback, and that OK refills
+        // ReplyArray: the strings handed out must stay valid for this whole call.
+        std::vector<std::string> reply = ReplyArray;
+        const size_t n = reply.size();
         std::unique_ptr<char*[]> block(new (std::nothrow) char*[n]);
         if (!block) return 1;
-        for (size_t i = 0; i < n; ++i) block[i] = &ReplyArray[i][0];
+        for (size_t i = 0; i < n; ++i) block[i] = &reply[i][0];
         ReplyCallback(kDialogName, static_cast<int>(n), block.get());
     } catch (...) {
     }

@@ -16,6 +16,7 @@
 #include "support/driver.h"
 #include "support/gui_objects.h"
 #include "support/input.h"
+#include "checkbox_pixels.h"
 #include "viewer_record.h"
 
 namespace {
@@ -140,6 +141,45 @@ TEST_F(HotKey, CallbackGetsTheModulesOwnNameAndAFreshBlock) {
     EXPECT_EQ(r.count, 6);
 }
 
+// A host that opens the dialog again from inside its callback, then goes on reading the reply
+// it was given: those strings must still be the ones of the first OK.
+struct NestedHost {
+    ZoVazaRidUI* ui = nullptr;
+    int calls = 0;
+    int nested_result = -1;
+    std::vector<std::string> before, after, inner;
+};
+NestedHost g_nested;
+
+void __stdcall NestingCallback(const char*, int count, char** entries) {
+    NestedHost& h = g_nested;
+    if (h.calls++ > 0) {
+        for (int i = 0; i < count; ++i) h.inner.push_back(entries[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) h.before.push_back(entries[i]);
+    Request again{"0", "2", std::string(40, 'B'), "1", std::string(60, 'D'), "1"};
+    zt::DialogDriver d([](HWND dlg) { zt::ClickOk(dlg); });
+    h.nested_result = h.ui->ZoUI_Dialog(kName, nullptr, again.size(), again.args());
+    for (int i = 0; i < count; ++i) h.after.push_back(entries[i]);
+}
+
+TEST_F(HotKey, AReplyStaysIntactWhileTheCallbackOpensTheDialogAgain) {
+    g_nested = NestedHost();
+    g_nested.ui = &ui;
+    ui.ZoUI_SetCallBack(&NestingCallback);
+    Request req{"1", "2", std::string(40, 'A'), "0", std::string(60, 'C'), "1"};
+    EXPECT_EQ(Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }), 1);
+    EXPECT_EQ(g_nested.calls, 2);
+    EXPECT_EQ(g_nested.nested_result, 1);
+    const std::vector<std::string> outer = Strings(
+        {"VAZARID_STATUS_SAVE", "1", "2", std::string(40, 'A'), "0", std::string(60, 'C'), "1", "END_QUERY"});
+    EXPECT_EQ(g_nested.before, outer);
+    EXPECT_EQ(g_nested.after, outer);
+    EXPECT_EQ(g_nested.inner, Strings({"VAZARID_STATUS_SAVE", "0", "2", std::string(40, 'B'), "1",
+                                       std::string(60, 'D'), "1", "END_QUERY"}));
+}
+
 TEST_F(HotKey, WrongNamesAreRefusedWithoutAWindow) {
     const char* names[] = {"ui_dlg_vazarid", "UI_DLG_VAZARIDX", "UI_DLG_VAZARID ", "UI_DLG_VAZARI",
                            "UI_", "", "Ui_DLG_VAZARID", nullptr};
@@ -185,6 +225,33 @@ TEST_F(HotKey, CancelAndEscapeReturnOneWithoutCallback) {
         ::SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
     }), 1);
     EXPECT_TRUE(zt::Replies().empty());
+}
+
+// Real keys in the list, through the dialog's own loop: Escape cancels, Enter confirms
+// through the default button.
+TEST_F(HotKey, EscapeAndEnterKeysEndTheDialogAsCancelAndOk) {
+    Request req{"1", "1", "A", "0"};
+    auto press = [](WORD vk) {
+        return [vk](HWND dlg) {
+            HWND list = zt::ListOf(dlg);
+            zt::PostedClick(list, zt::CellPoint(list, 0, 0));
+            ::SetForegroundWindow(dlg);
+            ::SetFocus(list);
+            zt::Pump(30);
+            ASSERT_EQ(::GetFocus(), list);
+            // Queued, not pumped here: the dialog's own loop must see the key as a user's.
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_KEYBOARD;
+            in[0].ki.wVk = in[1].ki.wVk = vk;
+            in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(2, in, sizeof in[0]);
+        };
+    };
+    EXPECT_EQ(Open(req.args(), press(VK_ESCAPE)), 1);
+    EXPECT_TRUE(zt::Replies().empty());
+    EXPECT_EQ(Open(nullptr, press(VK_RETURN)), 1);
+    // The mark clicked before Escape was kept with the entry; the one before Enter turned it back.
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "1", "A", "0", "END_QUERY"}));
 }
 
 TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
@@ -374,6 +441,58 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
     });
 }
 
+// The list's state images drawn over green: bitmap 1000's two boxes, with its red left out.
+TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
+    Request req{"1", "1", "A", "1"};
+    Open(req.args(), [](HWND dlg) {
+        HIMAGELIST images = reinterpret_cast<HIMAGELIST>(
+            ::SendMessageA(zt::ListOf(dlg), LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        ASSERT_NE(images, nullptr);
+        int cx = 0, cy = 0;
+        ::ImageList_GetIconSize(images, &cx, &cy);
+        EXPECT_EQ(cx, 16);
+        EXPECT_EQ(cy, 16);
+        ASSERT_EQ(::ImageList_GetImageCount(images), 2);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = 16;
+        bi.bmiHeader.biHeight = -16;  // top row first
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC dc = ::CreateCompatibleDC(nullptr);
+        HBITMAP bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(bmp, nullptr);
+        HGDIOBJ old = ::SelectObject(dc, bmp);
+        const COLORREF green = RGB(0, 255, 0);
+        for (int image = 0; image < 2; ++image) {
+            SCOPED_TRACE("image " + std::to_string(image));
+            const DWORD* px = static_cast<const DWORD*>(bits);
+            for (int i = 0; i < 16 * 16; ++i) const_cast<DWORD*>(px)[i] = 0x00FF00;
+            ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
+            ::GdiFlush();
+            int wrong = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    DWORD v = px[y * 16 + x];
+                    COLORREF got = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+                    COLORREF want = zt::ExpectedCheckBoxPixel(image, x, y);
+                    if (want == RGB(255, 0, 0)) want = green;
+                    if (got != want && ++wrong <= 5)
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got
+                                      << " instead of " << want;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+        zt::ClickOk(dlg);
+    });
+}
+
 // --- the viewer ----------------------------------------------------------------------------
 
 std::string Lower(std::string s) {
@@ -394,6 +513,14 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string host = exe;
     const std::string expected = host.substr(0, host.rfind('\\')) + "\\Ostra.exe";
+    // Started with no folder of its own, the viewer works in the host's current one: make that
+    // a folder other than the viewer's.
+    char previous[MAX_PATH] = {}, temp[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, previous);
+    ::GetTempPathA(MAX_PATH, temp);
+    ASSERT_TRUE(::SetCurrentDirectoryA(temp));
+    char current[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, current);
 
     Request req{"1", "1", "A", "0"};
     std::vector<Row> rows;
@@ -411,10 +538,14 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
         zt::ClickCancel(dlg);
     });
     std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
+    ::SetCurrentDirectoryA(previous);
     ASSERT_EQ(starts.size(), 3u);
+    ASSERT_NE(Lower(current), Lower(host.substr(0, host.rfind('\\'))));
     for (const zt::ViewerStart& s : starts) {
         EXPECT_EQ(Lower(s.path), Lower(expected));
         EXPECT_EQ(s.parameters, "0,1,");
+        EXPECT_EQ(s.show, SW_SHOW);
+        EXPECT_EQ(Lower(s.directory), Lower(current));
     }
     zt::ClearViewerStarts();
 }

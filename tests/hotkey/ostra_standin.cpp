@@ -1,4 +1,5 @@
-// Stand-in for the key-layout viewer: records its own path and the parameters it was given.
+// Stand-in for the key-layout viewer: records its own path, the parameters it was given, how it
+// was to be shown and where it started.
 #include <windows.h>
 
 #include "viewer_record.h"
@@ -17,5 +18,11 @@ int main() {
         while (*p && *p != ' ' && *p != '\t') ++p;
     }
     while (*p == ' ' || *p == '\t') ++p;
-    return zt::RecordViewerStart({path, p}) ? 0 : 1;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    ::GetStartupInfoA(&si);
+    const int show = (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : -1;
+    char directory[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, directory);
+    return zt::RecordViewerStart({path, p, show, directory}) ? 0 : 1;
 }

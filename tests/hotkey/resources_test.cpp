@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "checkbox_pixels.h"
+
 namespace {
 
 HMODULE Dll() {
@@ -153,17 +155,6 @@ TEST(HotKeyResources, StringTableHoldsFactorsAndTitlesOnly) {
     }
 }
 
-// What bitmap 1000 must hold at (x, y) of image `image` (0 clear, 1 ticked).
-COLORREF ExpectedPixel(int image, int x, int y) {
-    const COLORREF red = RGB(255, 0, 0), grey = RGB(128, 128, 128), white = RGB(255, 255, 255),
-                   blue = RGB(0, 0, 255);
-    static const int tick_top[8] = {8, 9, 10, 9, 8, 7, 6, 5};  // for x = 4 .. 11
-    if (x < 2 || x > 13 || y < 2 || y > 13) return red;
-    if (x == 2 || x == 13 || y == 2 || y == 13) return grey;
-    if (image == 1 && x >= 4 && x <= 11 && (y == tick_top[x - 4] || y == tick_top[x - 4] + 1)) return blue;
-    return white;
-}
-
 TEST(HotKeyResources, Bitmap1000IsTheTwoCheckBoxImages) {
     HRSRC res = ::FindResourceA(Dll(), MAKEINTRESOURCEA(1000), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
     ASSERT_NE(res, nullptr);
@@ -206,7 +197,7 @@ TEST(HotKeyResources, Bitmap1000IsTheTwoCheckBoxImages) {
         for (int x = 0; x < 32; ++x) {
             DWORD v = px[static_cast<size_t>(y * 32 + x)];
             COLORREF got = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-            COLORREF want = ExpectedPixel(x / 16, x % 16, y);
+            COLORREF want = zt::ExpectedCheckBoxPixel(x / 16, x % 16, y);
             if (got != want && ++wrong <= 10)
                 ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got << " instead of " << want;
         }

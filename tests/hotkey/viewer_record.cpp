@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace zt {
 
@@ -20,7 +21,8 @@ bool RecordViewerStart(const ViewerStart& start) {
     std::string temp = folder + name + ".part";
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
-    std::string text = start.path + "\n" + start.parameters + "\n";
+    std::string text = start.path + "\n" + start.parameters + "\n" + std::to_string(start.show) + "\n" +
+                       start.directory + "\n";
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fclose(f) == 0 && ok;
     // Renamed when complete, so that a reader never sees half a record.
@@ -41,10 +43,11 @@ std::vector<ViewerStart> ReadViewerStarts() {
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
         std::fclose(f);
-        size_t a = text.find('\n');
-        size_t b = a == std::string::npos ? a : text.find('\n', a + 1);
-        if (b == std::string::npos) continue;
-        starts.push_back({text.substr(0, a), text.substr(a + 1, b - a - 1)});
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(text.substr(at, end - at));
+        if (lines.size() < 4) continue;
+        starts.push_back({lines[0], lines[1], std::atoi(lines[2].c_str()), lines[3]});
     } while (::FindNextFileA(h, &fd));
     ::FindClose(h);
     return starts;

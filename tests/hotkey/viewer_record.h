@@ -8,6 +8,8 @@ namespace zt {
 struct ViewerStart {
     std::string path;        // the program's own full path
     std::string parameters;  // its command line after the program name
+    int show = -1;           // the show command it was given, -1 when none
+    std::string directory;   // its working directory
 };
 
 std::string ViewerRecordFolder();
