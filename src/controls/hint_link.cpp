@@ -5,6 +5,7 @@
 #include "controls/text_popup.h"
 #include "resource.h"
 #include "ui/module.h"
+#include "ui/paint_dc.h"
 #include "ui/selected_object.h"
 #include "ui/strings.h"
 #include "ui/window_dc.h"
@@ -163,16 +164,14 @@ LRESULT HintLink::OnCaptureChanged(WPARAM wp, LPARAM lp) {
 
 LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     if (m_bIconMode && m_hIcon != nullptr) {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd(), &ps);
-        ::DrawIcon(dc, 0, 0, m_hIcon);
-        ::EndPaint(hwnd(), &ps);
+        ui::PaintDC paint(hwnd());
+        ::DrawIcon(paint.get(), 0, 0, m_hIcon);
         return 0;
     }
     if (!m_bReady) return Default(WM_PAINT, wp, lp);
 
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(hwnd(), &ps);
+    ui::PaintDC paint(hwnd());
+    HDC dc = paint.get();
     // The static erases nothing itself: without the background the text would be drawn over
     // whatever was there before (an older, longer text, or the static's own drawing).
     PaintBackground(dc);
@@ -193,6 +192,5 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
         RECT r = m_rcHot;
         ::DrawTextA(dc, m_strLast.c_str(), static_cast<int>(m_strLast.size()), &r, 0);
     }
-    ::EndPaint(hwnd(), &ps);
     return 0;
 }

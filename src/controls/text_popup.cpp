@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/module.h"
+#include "ui/paint_dc.h"
 #include "ui/subclass.h"
 
 namespace {
@@ -114,8 +115,8 @@ private:
     }
 
     void Paint() {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd(), &ps);
+        ui::PaintDC paint(hwnd());
+        HDC dc = paint.get();
         RECT client;
         ::GetClientRect(hwnd(), &client);
         HBRUSH brush = ::CreateSolidBrush(background_);
@@ -128,7 +129,6 @@ private:
                      client.right - margins_.right, client.bottom - margins_.bottom};
         ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text, TextFormat());
         ::SelectObject(dc, old);
-        ::EndPaint(hwnd(), &ps);
     }
 
     // Posted, so that the window is not destroyed in the middle of an activation change.

@@ -58,7 +58,10 @@ ZoJoystickSetting::ZoJoystickSetting() : m_pSetting{}, m_bPresent{} {
 
 ZoJoystickSetting::~ZoJoystickSetting() {
     delete[] m_pSetting[0];
-    for (auto& p : m_pSetting) p = nullptr;
+    // The host owns the storage and may look at it, or destroy it a second time, after this
+    // returns. The compiler drops plain stores into an object whose life ends here, so the null
+    // pointers are written as volatile stores.
+    for (auto& p : m_pSetting) *static_cast<_JoystickSetting* volatile*>(&p) = nullptr;
 }
 
 ZoJoystickSetting& ZoJoystickSetting::operator=(const ZoJoystickSetting& other) {

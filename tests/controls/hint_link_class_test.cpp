@@ -163,6 +163,23 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
     EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
 }
 
+TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    link_.SetOwner(host_);
+    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    MoveTo(zt::CentreOf(static_));
+    zt::Pump(30);
+    ASSERT_TRUE(link_.hover());
+    ASSERT_GT(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    // Another window takes the capture while the pointer is still over the text.
+    ::SetCapture(host_);
+    zt::Pump(30);
+    EXPECT_FALSE(link_.hover());
+    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    ::ReleaseCapture();
+}
+
 TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));

@@ -117,6 +117,57 @@ TEST_F(HintLinkOnPage, HandCursorAndCaptureOnlyWhileThePointerIsOverTheHint) {
     });
 }
 
+// Screen pixels of `hint` where the hint icon is opaque, compared with the icon drawn at the
+// control's top-left corner; pixels inside `other` (the two hints overlap a little) are skipped.
+void ExpectIconPainted(HWND hint, HWND other) {
+    HICON icon = ::LoadIconA(::GetModuleHandleA("ZOVazaRid_UI.dll"), MAKEINTRESOURCEA(IDI_HINT));
+    ASSERT_NE(icon, nullptr);
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 64, 32);
+    HGDIOBJ old = ::SelectObject(mem, bmp);
+    // The icon over white and over black: where both agree, the icon is opaque.
+    RECT white = {0, 0, 32, 32}, black = {32, 0, 64, 32};
+    ::FillRect(mem, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::FillRect(mem, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::DrawIcon(mem, 0, 0, icon);
+    ::DrawIcon(mem, 32, 0, icon);
+    RECT h = WindowRect(hint), o = WindowRect(other);
+    int matching = 0, differing = 0;
+    for (int y = 0; y < 32 && h.top + y < h.bottom; ++y) {
+        for (int x = 0; x < 32 && h.left + x < h.right; ++x) {
+            POINT at = {h.left + x, h.top + y};
+            if (::PtInRect(&o, at)) continue;
+            COLORREF c = ::GetPixel(mem, x, y);
+            if (c != ::GetPixel(mem, x + 32, y)) continue;
+            (::GetPixel(screen, at.x, at.y) == c ? matching : differing)++;
+        }
+    }
+    ::SelectObject(mem, old);
+    ::DeleteObject(bmp);
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(matching, 100);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
+    OnPage([](HWND, HWND page) {
+        HWND joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
+        HWND keyboard = ::GetDlgItem(page, IDC_HINT_KEYBOARD);
+        ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        zt::Pump(30);
+        {
+            SCOPED_TRACE("joystick hint");
+            ExpectIconPainted(joystick, keyboard);
+        }
+        {
+            SCOPED_TRACE("keyboard hint");
+            ExpectIconPainted(keyboard, joystick);
+        }
+    });
+}
+
 // Press and release with the pointer moving in between: only a release inside shows the text.
 struct ClickCase {
     const char* name;

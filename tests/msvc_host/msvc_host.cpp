@@ -244,7 +244,9 @@ void TestStore() {
     CHECK(self == storage);
     ZoJoystickSetting* built = static_cast<ZoJoystickSetting*>(self);
     CHECK(RecordIs(*built->m_pSetting[0], 1, 3, 4, 0, 120));
+    // The exported destructor is the real one: it frees the records and clears the pointers.
     built->~ZoJoystickSetting();
+    for (int i = 0; i < 8; ++i) CHECK(built->m_pSetting[i] == nullptr);
 
     HostStore* store = new HostStore;
     struct Expected {
@@ -338,7 +340,10 @@ void TestKeyboard() {
     alignas(4) char storage[sizeof(ZoKeyboardData)];
     void* self = Construct("??0ZoKeyboardData@@QAE@XZ", storage);
     CHECK(self == storage);
-    static_cast<ZoKeyboardData*>(self)->~ZoKeyboardData();
+    ZoKeyboardData* table = static_cast<ZoKeyboardData*>(self);
+    CHECK(table->m_FunctionKeySets.m_nSize == 8);
+    table->~ZoKeyboardData();
+    CHECK(table->m_FunctionKeySets.m_nSize == 0 && table->m_FunctionKeySets.m_pData == nullptr);
 
     HostKeyboard* keys = new HostKeyboard;
     const HostPtrArray& sets = keys->m_FunctionKeySets;

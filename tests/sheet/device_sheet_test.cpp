@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, 1, false, 0, {0, 0, 0, 0}, true, false, false}, {0, 1, 1, 0, 60}},
         OpenCase{"TvQuadFifthOutputJoystickAlone", {1, 3, 0, 4, 120},
                  {true, 3, true, 3, {0, 0, 4, 0}, false, true, true}, {1, 3, 0, 4, 120}},
+        // The store keeps a negative output; the list then shows none, and it is saved as read.
+        OpenCase{"NegativeOutput", {1, 1, 1, -1, 60},
+                 {true, 1, true, 1, {-1, 0, 0, 0}, true, true, false}, {1, 1, 1, -1, 60}},
         // Flags keep the values they were read with.
         OpenCase{"FlagsOtherThanOne", {2, 2, 5, 1, 60},
                  {true, 2, true, 2, {0, 1, 0, 0}, true, true, false}, {2, 2, 5, 1, 60}}),

@@ -49,6 +49,10 @@ TEST(HostLayout, DeviceRecordsAndFlagsAtTheirOffsets) {
     EXPECT_EQ(mine[4], 120);
     EXPECT_EQ(present, 1);
     s->~ZoJoystickSetting();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(At<const void*>(storage, 4 * i), nullptr) << "the destructor clears pointer " << i;
+    // A second destruction by a careless host then frees nothing twice.
+    s->~ZoJoystickSetting();
 }
 
 TEST(HostLayout, FunctionKeyBlocksThroughThePointerArray) {
