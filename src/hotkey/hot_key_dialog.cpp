@@ -2,7 +2,6 @@
 
 #include <shellapi.h>
 
-#include <cstdlib>
 
 #include "hotkey/hot_key_rules.h"
 #include "resource.h"
@@ -92,7 +91,7 @@ void HotKeyDialog::InitColumns() {
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
     for (int i = 0; i < kColumns; ++i) {
-        float factor = static_cast<float>(std::atof(ui::LoadText(IDS_COLUMN_FACTOR_0 + i).c_str()));
+        float factor = static_cast<float>(ReadDecimal(ui::LoadText(IDS_COLUMN_FACTOR_0 + i)));
         std::string title = ui::LoadText(IDS_COLUMN_TITLE_0 + i);
         m_listKeys.InsertColumn(i, title, static_cast<int>(static_cast<float>(width) * factor));
     }

@@ -1,5 +1,6 @@
 #include "hotkey/hot_key_rules.h"
 
+#include <clocale>
 #include <cstdlib>
 
 namespace hotkey {
@@ -36,6 +37,18 @@ std::vector<std::string> BuildReply(int lock, const std::vector<HotKeyRow>& rows
         reply.push_back(std::to_string(row.mark));
     }
     return reply;
+}
+
+double ReadDecimal(std::string text) {
+    const lconv* numeric = std::localeconv();
+    const char point = numeric && numeric->decimal_point && numeric->decimal_point[0]
+                           ? numeric->decimal_point[0]
+                           : '.';
+    if (point != '.') {
+        for (char& c : text)
+            if (c == '.') c = point;
+    }
+    return std::atof(text.c_str());
 }
 
 std::string ViewerPathFor(const std::string& executable) {

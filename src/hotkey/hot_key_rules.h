@@ -29,6 +29,10 @@ HotKeyRequest ParseRequest(const char* const* args);
 // The reply the host receives after OK, without its closing "END_QUERY".
 std::vector<std::string> BuildReply(int lock, const std::vector<HotKeyRow>& rows);
 
+// Reads a number written with a decimal point as atof does in the "C" locale, whatever locale
+// the host has set in the runtime it shares with the module.
+double ReadDecimal(std::string text);
+
 // Full path of the key-layout viewer beside the given executable path.
 std::string ViewerPathFor(const std::string& executable);
 

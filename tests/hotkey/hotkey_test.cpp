@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -440,6 +441,29 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
             zt::SaveWindowBmp(dlg, std::string(dir) + "/hotkey_dialog.bmp");
         zt::ClickOk(dlg);
     });
+}
+
+// A host that switched the runtime to its German locale, where the decimal mark is a comma:
+// the width factors still read as 0.4 and 0.55.
+TEST_F(HotKey, ColumnWidthsDoNotDependOnTheHostsLocale) {
+    const char* german = std::setlocale(LC_ALL, "German_Germany.1252");
+    ASSERT_NE(german, nullptr);
+    ASSERT_EQ(std::atof("0,5"), 0.5) << "the locale has no decimal comma";
+    Request req{"1", "1", "Alarm", "0"};
+    int w = 0, widths[2] = {-1, -1};
+    Open(req.args(), [&](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        RECT client;
+        ::GetClientRect(list, &client);
+        w = client.right - client.left;
+        widths[0] = zt::ColumnWidth(list, 0);
+        widths[1] = zt::ColumnWidth(list, 1);
+        zt::ClickOk(dlg);
+    });
+    std::setlocale(LC_ALL, "C");
+    ASSERT_GT(w, 100);
+    EXPECT_EQ(widths[0], static_cast<int>(static_cast<float>(w) * 0.4f));
+    EXPECT_EQ(widths[1], static_cast<int>(static_cast<float>(w) * 0.55f));
 }
 
 // The list's state images drawn over green: bitmap 1000's two boxes, with its red left out.
