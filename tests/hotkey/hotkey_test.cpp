@@ -446,6 +446,9 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
 // A host that switched the runtime to its German locale, where the decimal mark is a comma:
 // the width factors still read as 0.4 and 0.55.
 TEST_F(HotKey, ColumnWidthsDoNotDependOnTheHostsLocale) {
+    struct RestoreLocale {
+        ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+    } restore;
     const char* german = std::setlocale(LC_ALL, "German_Germany.1252");
     ASSERT_NE(german, nullptr);
     ASSERT_EQ(std::atof("0,5"), 0.5) << "the locale has no decimal comma";
@@ -460,7 +463,6 @@ TEST_F(HotKey, ColumnWidthsDoNotDependOnTheHostsLocale) {
         widths[1] = zt::ColumnWidth(list, 1);
         zt::ClickOk(dlg);
     });
-    std::setlocale(LC_ALL, "C");
     ASSERT_GT(w, 100);
     EXPECT_EQ(widths[0], static_cast<int>(static_cast<float>(w) * 0.4f));
     EXPECT_EQ(widths[1], static_cast<int>(static_cast<float>(w) * 0.55f));
