@@ -11,7 +11,7 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 set(sdk ${WORK}/sdk)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${sdk})
-foreach(f bin/ZOVazaRid_UI.dll lib/libZOVazaRid_UI.dll.a lib/ZOVazaRid_UI.lib include/ZOVazaRid_UI.h
+foreach(f bin/ZOVazaRid_UI.dll bin/zovazarid-host.exe lib/libZOVazaRid_UI.dll.a lib/ZOVazaRid_UI.lib include/ZOVazaRid_UI.h
           lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake docs/integration.md)
   if(NOT EXISTS ${sdk}/${f})
     message(FATAL_ERROR "the SDK lacks ${f}")
