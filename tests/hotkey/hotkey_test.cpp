@@ -17,6 +17,7 @@
 #include "support/gui_objects.h"
 #include "support/input.h"
 #include "checkbox_pixels.h"
+#include "import_patch.h"
 #include "viewer_record.h"
 
 namespace {
@@ -507,8 +508,37 @@ std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
     return zt::ReadViewerStarts();
 }
 
+// Counts the module's own calls of GetModuleFileNameA while it lives.
+class ModuleFileNameCounter {
+public:
+    ModuleFileNameCounter()
+        : patch_(::GetModuleHandleA("ZOVazaRid_UI.dll"), "kernel32.dll", "GetModuleFileNameA",
+                 reinterpret_cast<void*>(&Counting)) {
+        original_ = reinterpret_cast<Fn>(patch_.original());
+        calls_ = 0;
+    }
+    bool patched() const { return patch_.patched(); }
+    int calls() const { return calls_; }
+
+private:
+    using Fn = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
+    static DWORD WINAPI Counting(HMODULE module, LPSTR buffer, DWORD size) {
+        ++calls_;
+        return original_(module, buffer, size);
+    }
+
+    zt::ImportPatch patch_;
+    static Fn original_;
+    static int calls_;
+};
+ModuleFileNameCounter::Fn ModuleFileNameCounter::original_ = nullptr;
+int ModuleFileNameCounter::calls_ = 0;
+
 TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     zt::ClearViewerStarts();
+    // The only test here that presses "Anzeigen": the module looks its host up once, now.
+    ModuleFileNameCounter lookups;
+    ASSERT_TRUE(lookups.patched());
     char exe[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string host = exe;
@@ -539,6 +569,7 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     });
     std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
     ::SetCurrentDirectoryA(previous);
+    EXPECT_EQ(lookups.calls(), 1) << "the host's path is looked up at the first press only";
     ASSERT_EQ(starts.size(), 3u);
     ASSERT_NE(Lower(current), Lower(host.substr(0, host.rfind('\\'))));
     for (const zt::ViewerStart& s : starts) {
