@@ -205,6 +205,22 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     EXPECT_NEAR((p.left + p.right) / 2.0, c.right + 5, 1.0);
 }
 
+// The release outside never reaches the control, which gave up the capture when the pointer
+// left: no pop-up, and the press is still remembered.
+TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_TRUE(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    MoveTo(zt::CentreOf(static_));
+    zt::LeftDown();
+    EXPECT_TRUE(link_.pressed());
+    MoveTo(POINT{110, 280});
+    EXPECT_EQ(::GetCapture(), nullptr);
+    zt::LeftUp();
+    zt::Pump(30);
+    EXPECT_TRUE(link_.pressed());
+    EXPECT_EQ(FindPopup(), nullptr);
+}
+
 TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     ASSERT_TRUE(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));

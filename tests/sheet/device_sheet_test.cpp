@@ -304,6 +304,14 @@ TEST_F(DeviceSheet, IdleTimePassesThroughThePageUnchanged) {
     int result = zt::RunDeviceSheet([](HWND sheet) {
         HWND page = zt::CurrentPage(sheet);
         EXPECT_EQ(zt::TextOf(::GetDlgItem(page, IDC_IDLE_EDIT)), "45");
+        // The up-down's own steps stay within 30..600.
+        int low = 0, high = 0;
+        ::SendMessageA(::GetDlgItem(page, IDC_IDLE_SPIN), UDM_GETRANGE32,
+                       reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+        EXPECT_EQ(low, 30);
+        EXPECT_EQ(high, 600);
+        // Focus starts on the first tab stop of the page.
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(page, IDC_DEDICATED));
         zt::ShowTab(sheet, 1);  // leaving the first page writes its idle time
         zt::ShowTab(sheet, 0);
         zt::PressOk(sheet);
