@@ -21,12 +21,12 @@ struct Debuggee {
     bool exited = false;
 };
 
-Debuggee RunUnderDebugger(const std::string& program) {
+Debuggee RunUnderDebugger(const std::string& program, const std::string& arguments = "") {
     Debuggee d;
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    std::string cmd = "\"" + program + "\"";
+    std::string cmd = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     if (!::CreateProcessA(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS,
                           nullptr, nullptr, &si, &pi)) {
         ADD_FAILURE() << "cannot start " << program << ": " << ::GetLastError();
@@ -86,6 +86,18 @@ TEST(Lifecycle, LoadAndUnloadWriteOneLineEachAndNothingElse) {
                            "zo_load_free: loaded\n",
                            "ZOVazaRid_UI.dll Uninitial\n",
                            "zo_load_free: freed\n",
+                       }));
+}
+
+TEST(Lifecycle, AProcessThatEndsWithTheModuleLoadedStillGetsTheUnloadLine) {
+    Debuggee d = RunUnderDebugger(BesideThisProgram("zo_load_free.exe"), "--exit");
+    ASSERT_TRUE(d.exited);
+    EXPECT_EQ(d.exit_code, 0u);
+    EXPECT_EQ(d.lines, (std::vector<std::string>{
+                           "zo_load_free: loading\n",
+                           "ZOVazaRid_UI.dll Initial\n",
+                           "zo_load_free: loaded\n",
+                           "ZOVazaRid_UI.dll Uninitial\n",
                        }));
 }
 
