@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -605,6 +606,45 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
         EXPECT_EQ(Lower(s.directory), Lower(current));
     }
     zt::ClearViewerStarts();
+}
+
+// Bytes held in every heap of the process, block by block.
+size_t HeapBytesInUse() {
+    HANDLE heaps[256];
+    DWORD n = ::GetProcessHeaps(256, heaps);
+    size_t total = 0;
+    for (DWORD i = 0; i < n && i < 256; ++i) {
+        if (!::HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY e = {};
+        while (::HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
+        ::HeapUnlock(heaps[i]);
+    }
+    return total;
+}
+
+// Each opening with a long list and an OK, reply and all, gives back the memory it took.
+TEST_F(HotKey, RepeatedOpeningsLeakNoMemory) {
+    std::vector<std::optional<std::string>> texts = {"1", "200"};
+    for (int k = 0; k < 200; ++k) {
+        texts.push_back("Hot-Key " + std::to_string(k) + std::string(static_cast<size_t>(k % 40), 'x'));
+        texts.push_back(std::to_string(k % 2));
+    }
+    std::vector<char*> args;
+    for (auto& t : texts) args.push_back(&(*t)[0]);
+    auto once = [&] {
+        Open(args.data(), [](HWND dlg) {
+            HWND list = zt::ListOf(dlg);
+            zt::PostedClick(list, zt::CellPoint(list, 0, 0));
+            zt::ClickOk(dlg);
+        });
+        zt::ClearReplies();
+    };
+    for (int i = 0; i < 3; ++i) once();
+    const size_t before = HeapBytesInUse();
+    for (int i = 0; i < 20; ++i) once();
+    const size_t after = HeapBytesInUse();
+    EXPECT_LE(after, before + 2048) << "heap bytes in use grew from " << before << " over 20 openings";
 }
 
 TEST_F(HotKey, RepeatedOpeningsLeakNoWindowObjects) {
