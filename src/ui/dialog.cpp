@@ -1,10 +1,12 @@
 #include "ui/dialog.h"
 
 #include "ui/module.h"
+#include "ui/owner.h"
 
 namespace ui {
 
 INT_PTR Dialog::DoModal(HWND parent) {
+    if (parent == nullptr) parent = DefaultOwner();
     return ::DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(template_id_), parent, &Dialog::Proc,
                              reinterpret_cast<LPARAM>(this));
 }

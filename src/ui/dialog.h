@@ -11,7 +11,8 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    // Creates the window from the template and runs its modal loop. Returns the value given to
+    // Creates the window from the template and runs its modal loop; without a parent it is owned
+    // by the thread's active window, which stays disabled meanwhile. Returns the value given to
     // EndDialog, IDCANCEL for Escape and the close box, or -1 when the window cannot be made.
     INT_PTR DoModal(HWND parent = nullptr);
 

@@ -1,20 +1,11 @@
 #include "ui/property_sheet.h"
 
 #include "ui/module.h"
+#include "ui/owner.h"
 #include "ui/property_page.h"
 #include "ui/strings.h"
 
 namespace ui {
-namespace {
-
-// The top-level window that a modal window without a parent belongs to: the thread's active one.
-HWND DefaultOwner() {
-    HWND active = ::GetActiveWindow();
-    return active ? ::GetAncestor(active, GA_ROOT) : nullptr;
-}
-
-}  // namespace
-
 PropertySheet::PropertySheet(UINT caption_id, HWND parent, UINT start_page)
     : caption_(LoadText(caption_id)), parent_(parent), start_page_(start_page) {}
 

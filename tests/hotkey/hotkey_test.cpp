@@ -16,6 +16,7 @@
 #include "ZOVazaRid_UI.h"
 #include "hotkey_host.h"
 #include "support/driver.h"
+#include "support/host_window.h"
 #include "support/gui_objects.h"
 #include "support/input.h"
 #include "checkbox_pixels.h"
@@ -296,6 +297,27 @@ TEST_F(HotKey, ACallFromInsideTheOpenDialogIsRefused) {
     EXPECT_EQ(nested, 0);
     EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}, {"B", 2}}));
     EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "2", "A", "1", "B", "1", "END_QUERY"}));
+}
+
+TEST_F(HotKey, OwnedByTheActiveWindowWhichWaitsForIt) {
+    // The host passes a window, or none; either way the dialog belongs to the host's active
+    // window, which takes no input until the dialog has closed.
+    zt::HostWindow host;
+    zt::HostWindow other;
+    ::SetActiveWindow(host.hwnd);
+    Request req{"1", "1", "A", "0"};
+    for (HWND passed : {static_cast<HWND>(nullptr), other.hwnd}) {
+        zt::DialogDriver d([&](HWND dlg) {
+            EXPECT_EQ(::GetWindow(dlg, GW_OWNER), host.hwnd);
+            EXPECT_FALSE(::IsWindowEnabled(host.hwnd));
+            EXPECT_TRUE(::IsWindowEnabled(other.hwnd));
+            zt::ClickOk(dlg);
+        });
+        EXPECT_EQ(ui.ZoUI_Dialog(kName, passed, req.size(), req.args()), 1);
+        EXPECT_TRUE(d.ran());
+        EXPECT_TRUE(::IsWindowEnabled(host.hwnd));
+        ::SetActiveWindow(host.hwnd);
+    }
 }
 
 TEST_F(HotKey, ASecondRequestReplacesTheFirst) {

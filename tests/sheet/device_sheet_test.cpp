@@ -13,6 +13,7 @@
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/host_window.h"
 #include "support/sheet.h"
 
 namespace {
@@ -405,17 +406,7 @@ TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxAndPressButton) {
 
 namespace {
 
-// The host's main window: a plain top-level window of this thread.
-struct HostWindow {
-    HostWindow() {
-        hwnd = ::CreateWindowExA(0, "Static", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 500, 300,
-                                 200, nullptr, nullptr, nullptr, nullptr);
-        ::SetActiveWindow(hwnd);
-        zt::Pump(20);
-    }
-    ~HostWindow() { ::DestroyWindow(hwnd); }
-    HWND hwnd;
-};
+using zt::HostWindow;
 
 TEST_F(DeviceSheet, OwnedByTheActiveWindowWhateverWindowIsPassed) {
     zt::SetPresentDevices({1});

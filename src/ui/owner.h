@@ -1,0 +1,14 @@
+// The owner of a modal window opened without a parent.
+#pragma once
+#include <windows.h>
+
+namespace ui {
+
+// The thread's active top-level window, so that a modal window opened by a host without naming
+// a parent still keeps the host's window disabled and stays in front of it.
+inline HWND DefaultOwner() {
+    HWND active = ::GetActiveWindow();
+    return active ? ::GetAncestor(active, GA_ROOT) : nullptr;
+}
+
+}  // namespace ui
