@@ -28,27 +28,11 @@ BOOL PropertyPage::OnInitDialog() {
 }
 
 INT_PTR CALLBACK PropertyPage::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    PropertyPage* self;
-    if (message == WM_INITDIALOG) {
-        // The platform hands over its own copy of the page description.
-        const PROPSHEETPAGEA* page = reinterpret_cast<const PROPSHEETPAGEA*>(lp);
-        self = page ? reinterpret_cast<PropertyPage*>(page->lParam) : nullptr;
-        if (self == nullptr) return FALSE;
-        self->hwnd_ = hwnd;
-        ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
-    } else {
-        self = reinterpret_cast<PropertyPage*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
-    }
-    if (self == nullptr) return FALSE;
-    // The platform's window procedure is between us and the caller: nothing may unwind through it.
-    try {
-        INT_PTR r = self->Handle(message, wp, lp);
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return r;
-    } catch (...) {
-        if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
-        return FALSE;
-    }
+    // The platform hands over its own copy of the page description.
+    PropertyPage* created = nullptr;
+    if (message == WM_INITDIALOG && lp != 0)
+        created = reinterpret_cast<PropertyPage*>(reinterpret_cast<const PROPSHEETPAGEA*>(lp)->lParam);
+    return Dispatch(hwnd, message, wp, lp, created);
 }
 
 INT_PTR PropertyPage::Handle(UINT message, WPARAM wp, LPARAM lp) {
@@ -57,16 +41,11 @@ INT_PTR PropertyPage::Handle(UINT message, WPARAM wp, LPARAM lp) {
     if (message == WM_NOTIFY && lp != 0) {
         const NMHDR& hdr = *reinterpret_cast<const NMHDR*>(lp);
         if (hdr.hwndFrom == ::GetParent(hwnd_) && OnSheetNotify(hdr, result)) {
-            ::SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result);
+            SetMessageResult(result);
             return TRUE;
         }
     }
-    if (OnMessage(message, wp, lp, result)) {
-        if (message == WM_NOTIFY || message == WM_COMMAND)
-            ::SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result);
-        return TRUE;
-    }
-    return FALSE;
+    return Routed(message, wp, lp) ? TRUE : FALSE;
 }
 
 bool PropertyPage::OnSheetNotify(const NMHDR& hdr, LRESULT& result) {

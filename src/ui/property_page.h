@@ -6,23 +6,18 @@
 #include <prsht.h>
 
 #include "ui/data_exchange.h"
+#include "ui/dialog_window.h"
 
 namespace ui {
 
 class PropertySheet;
 
-class PropertyPage {
+class PropertyPage : public DialogWindow {
 public:
     explicit PropertyPage(UINT template_id) : template_id_(template_id) {}
-    virtual ~PropertyPage() = default;
-    PropertyPage(const PropertyPage&) = delete;
-    PropertyPage& operator=(const PropertyPage&) = delete;
 
     // The page as the platform takes it; the caption comes from the template.
     PROPSHEETPAGEA Description();
-
-    HWND hwnd() const { return hwnd_; }
-    HWND Item(int id) const { return ::GetDlgItem(hwnd_, id); }
 
     // Runs DoDataExchange in one direction; false when a value could not be read back.
     bool UpdateData(bool save);
@@ -35,18 +30,15 @@ protected:
     virtual bool OnKillActive() { return UpdateData(true); }
     // The user confirmed the sheet. False keeps the sheet open on this page.
     virtual bool OnApply() { return true; }
-    // The class's message table (see dispatch.h); true when handled, with `result` set.
-    virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 private:
     friend class PropertySheet;
     static INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    INT_PTR Handle(UINT message, WPARAM wp, LPARAM lp);
+    INT_PTR Handle(UINT message, WPARAM wp, LPARAM lp) override;
     // PSN_* from the sheet; true when handled, with the notification's result set.
     bool OnSheetNotify(const NMHDR& hdr, LRESULT& result);
 
     UINT template_id_;
-    HWND hwnd_ = nullptr;
     PropertySheet* sheet_ = nullptr;
 };
 

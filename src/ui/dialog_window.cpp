@@ -1,0 +1,39 @@
+#include "ui/dialog_window.h"
+
+namespace ui {
+
+bool DialogWindow::Routed(UINT message, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (!OnMessage(message, wp, lp, result)) return false;
+    if (message == WM_NOTIFY || message == WM_COMMAND) SetMessageResult(result);
+    return true;
+}
+
+INT_PTR DialogWindow::Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp,
+                               DialogWindow* created) {
+    DialogWindow* self;
+    if (message == WM_INITDIALOG) {
+        self = created;
+        if (self == nullptr) return FALSE;
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
+    }
+    if (self == nullptr) return FALSE;
+    // The platform's window procedure is between us and the caller: nothing may unwind through it.
+    INT_PTR r = FALSE;
+    try {
+        r = self->Handle(message, wp, lp);
+    } catch (...) {
+        try {
+            self->OnHandlerFailed(message);
+        } catch (...) {
+        }
+        r = FALSE;
+    }
+    if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+    return r;
+}
+
+}  // namespace ui

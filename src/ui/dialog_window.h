@@ -1,0 +1,39 @@
+// What a modal dialog and a property page have in common: a window made by the platform from a
+// dialog template of this module, its message table, and the frame of its dialog procedure.
+#pragma once
+#include <windows.h>
+
+namespace ui {
+
+class DialogWindow {
+public:
+    DialogWindow() = default;
+    virtual ~DialogWindow() = default;
+    DialogWindow(const DialogWindow&) = delete;
+    DialogWindow& operator=(const DialogWindow&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    HWND Item(int id) const { return ::GetDlgItem(hwnd_, id); }
+
+protected:
+    // The class's message table (see dispatch.h); true when handled, with `result` set.
+    virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+    // Everything the class does with a message; the value is the dialog procedure's.
+    virtual INT_PTR Handle(UINT message, WPARAM wp, LPARAM lp) = 0;
+    // A handler threw; the message is treated as not handled.
+    virtual void OnHandlerFailed(UINT) {}
+
+    // Runs the message table. A handled command or notification leaves its result where the
+    // platform reads it.
+    bool Routed(UINT message, WPARAM wp, LPARAM lp);
+    // Leaves a notification's result where the platform reads it.
+    void SetMessageResult(LRESULT result) { ::SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result); }
+
+    // The body of a dialog procedure. `created` is the object that WM_INITDIALOG hands over; it
+    // is kept with the window for every later message.
+    static INT_PTR Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, DialogWindow* created);
+
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace ui
