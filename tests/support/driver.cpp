@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "screen_capture.h"
+
 #include <vector>
 
 namespace zt {
@@ -102,42 +103,7 @@ std::string TextOf(HWND hwnd) {
 
 bool SaveWindowBmp(HWND hwnd, const std::string& path) {
     RECT r;
-    if (!::GetWindowRect(hwnd, &r)) return false;
-    int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return false;
-    HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (bmp) {
-        HGDIOBJ old = ::SelectObject(mem, bmp);
-        ::BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-        ::GdiFlush();
-        ::SelectObject(mem, old);
-        DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
-        DWORD image = stride * static_cast<DWORD>(h);
-        BITMAPFILEHEADER fh = {};
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        fh.bfSize = fh.bfOffBits + image;
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 &&
-                 std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
-                 std::fwrite(bits, 1, image, f) == image;
-            std::fclose(f);
-        }
-        ::DeleteObject(bmp);
-    }
-    ::DeleteDC(mem);
-    ::ReleaseDC(nullptr, screen);
-    return ok;
+    return ::GetWindowRect(hwnd, &r) && capture::SaveScreenArea(r, path);
 }
 
 }  // namespace zt

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
+#include "screen_capture.h"
 
 namespace {
 
@@ -104,42 +105,6 @@ void Pump(DWORD ms) {
     } while (::GetTickCount() - start < ms);
 }
 
-// Saves an area of the screen as a 24-bit BMP.
-bool SaveScreenArea(const RECT& r, const std::string& path) {
-    int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return false;
-    HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (bmp) {
-        HGDIOBJ old = ::SelectObject(mem, bmp);
-        ::BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-        ::GdiFlush();
-        ::SelectObject(mem, old);
-        DWORD image = ((static_cast<DWORD>(w) * 3 + 3) & ~3u) * static_cast<DWORD>(h);
-        BITMAPFILEHEADER fh = {};
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        fh.bfSize = fh.bfOffBits + image;
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 && std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
-                 std::fwrite(bits, 1, image, f) == image;
-            ok = std::fclose(f) == 0 && ok;
-        }
-        ::DeleteObject(bmp);
-    }
-    ::DeleteDC(mem);
-    ::ReleaseDC(nullptr, screen);
-    return ok;
-}
 
 std::string ClassOf(HWND hwnd) {
     char name[64] = "";
@@ -221,7 +186,7 @@ private:
         }
         Pump(150);
         std::string path = options_.screenshots + "\\" + name + ".bmp";
-        if (SaveScreenArea(area, path))
+        if (capture::SaveScreenArea(area, path))
             std::printf("screenshot: %s.bmp\n", name.c_str());
         else
             std::fprintf(stderr, "zovazarid-host: could not save %s\n", path.c_str());
