@@ -5,10 +5,11 @@
 
 #include "bridge/module_objects.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+// Thread notifications stay on: the statically linked runtime keeps per-thread state and needs
+// them.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
-        ::DisableThreadLibraryCalls(instance);
         return bridge::TheModule.InitInstance() ? TRUE : FALSE;
     case DLL_PROCESS_DETACH:
         bridge::TheModule.ExitInstance();

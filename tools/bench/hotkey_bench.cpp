@@ -167,7 +167,12 @@ int main(int argc, char** argv) {
         e.marks.push_back(k % 3 == 0);
     }
     std::vector<double> module, bare;
+    g_shown = 0;
     TimeModule(e);  // warms up the classes and the image loading
+    if (g_shown == 0) {
+        std::fprintf(stderr, "hotkey_bench: the dialog could not be shown; run it on a display\n");
+        return 3;
+    }
     for (int r = 0; r < runs; ++r) {
         module.push_back(TimeModule(e));
         bare.push_back(TimeBare(e, true));
