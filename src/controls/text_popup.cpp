@@ -5,7 +5,9 @@
 
 #include "ui/module.h"
 #include "ui/paint_dc.h"
+#include "ui/selected_object.h"
 #include "ui/subclass.h"
+#include "ui/window_dc.h"
 
 namespace {
 
@@ -100,12 +102,11 @@ private:
     // The window rectangle around the wrapped text and its margins.
     RECT Measure(HWND hwnd) const {
         RECT text = {0, 0, kMaxTextWidth, 0};
-        if (HDC dc = ::GetDC(hwnd)) {
-            HGDIOBJ old = ::SelectObject(dc, PopupFont());
-            ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text,
+        ui::WindowDC dc(hwnd);
+        if (dc) {
+            ui::SelectedObject font(dc.get(), PopupFont());
+            ::DrawTextA(dc.get(), text_.c_str(), static_cast<int>(text_.size()), &text,
                         TextFormat() | DT_CALCRECT);
-            ::SelectObject(dc, old);
-            ::ReleaseDC(hwnd, dc);
         }
         RECT frame = {0, 0, text.right + margins_.left + margins_.right,
                       text.bottom + margins_.top + margins_.bottom};
@@ -122,13 +123,12 @@ private:
         HBRUSH brush = ::CreateSolidBrush(background_);
         ::FillRect(dc, &client, brush ? brush : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         if (brush) ::DeleteObject(brush);
-        HGDIOBJ old = ::SelectObject(dc, PopupFont());
+        ui::SelectedObject font(dc, PopupFont());
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, foreground_);
         RECT text = {client.left + margins_.left, client.top + margins_.top,
                      client.right - margins_.right, client.bottom - margins_.bottom};
         ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text, TextFormat());
-        ::SelectObject(dc, old);
     }
 
     // Posted, so that the window is not destroyed in the middle of an activation change.
