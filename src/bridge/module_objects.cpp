@@ -7,9 +7,9 @@ namespace bridge {
 VazaRidCallback* ReplyCallback = nullptr;
 int CallbackSet = 0;
 
-std::vector<std::string> ReplyArray;
-std::string ViewerPath;
+ui::Text ViewerPath;
 VazaRidModule TheModule;
-hotkey::HotKeyDialog HotKeyDlg(ReplyArray, ViewerPath);
+hotkey::HotKeyList HotKeys;
+bool HotKeyDialogOpen = false;
 
 }  // namespace bridge

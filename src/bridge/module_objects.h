@@ -1,19 +1,17 @@
 // The module-wide objects shared by every ZoVazaRidUI instance. They live from load to unload.
 #pragma once
-#include <string>
-#include <vector>
-
 #include "ZOVazaRid_UI.h"
 #include "bridge/vazarid_module.h"
-#include "hotkey/hot_key_dialog.h"
+#include "hotkey/hot_key_rules.h"
+#include "ui/text.h"
 
 namespace bridge {
 
 extern VazaRidCallback* ReplyCallback;
 extern int CallbackSet;
-extern std::vector<std::string> ReplyArray;
-extern std::string ViewerPath;
+extern ui::Text ViewerPath;            // built at the first start of the viewer
 extern VazaRidModule TheModule;
-extern hotkey::HotKeyDialog HotKeyDlg;
+extern hotkey::HotKeyList HotKeys;     // the last request, as the user left it
+extern bool HotKeyDialogOpen;
 
 }  // namespace bridge

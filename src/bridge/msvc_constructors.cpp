@@ -7,7 +7,7 @@
 
 namespace {
 
-// The constructors themselves throw nothing: they allocate without throwing and catch inside.
+// Nothing in the module throws: it is built without exceptions.
 template <class T>
 T* ConstructAt(void* self) {
     return ::new (self) T;

@@ -1,14 +1,15 @@
+// ZoVazaRidUI: the host's way to the hot-key dialog. Every instance works on the module-wide
+// request and callback.
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstring>
-#include <memory>
-#include <new>
-#include <string>
-#include <vector>
+#include <string.h>
 
 #include "ZOVazaRid_UI.h"
 #include "bridge/module_objects.h"
+#include "hotkey/hot_key_dialog.h"
+#include "ui/array.h"
+#include "ui/string_list.h"
 
 namespace {
 
@@ -16,12 +17,39 @@ const char kDialogName[] = "UI_DLG_VAZARID";
 
 // Byte by byte over the name and its terminator: case counts, prefixes and suffixes fail.
 bool IsHotKeyDialogName(const char* name) {
-    return std::strncmp(name, kDialogName, sizeof kDialogName) == 0;
+    return ::strncmp(name, kDialogName, sizeof kDialogName) == 0;
 }
 
 void RegisterListClass() {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&icc);
+}
+
+// Loads the request, runs the dialog and hands a confirmed reply to the host: 0 when refused,
+// 1 when the dialog ran, whatever the user chose.
+int RunRequest(const char* const* args) {
+    using namespace bridge;
+    // One dialog serves the module: a call from inside its own modal loop is refused.
+    if (HotKeyDialogOpen) return 0;
+    RegisterListClass();
+    // A null request shows the last one again; a request that does not fit in memory is refused
+    // and leaves the last one as it was.
+    if (args != nullptr && !hotkey::ParseRequest(args, HotKeys)) return 0;
+
+    ui::StringList reply;
+    HotKeyDialogOpen = true;
+    const hotkey::Outcome outcome = hotkey::RunDialog(HotKeys, ViewerPath, reply);
+    HotKeyDialogOpen = false;
+    // Only this call's OK made a reply; the host gets all of it or nothing.
+    if (outcome != hotkey::Outcome::kConfirmed || ReplyCallback == nullptr) return 1;
+    if (!reply.Add("END_QUERY")) return 1;
+    ui::Array<char*> block;
+    if (!block.Reserve(reply.size())) return 1;
+    for (size_t i = 0; i < reply.size(); ++i) block.Push(reply.Mutable(i));
+    // The strings are this call's own: a host that opens the dialog again from inside its
+    // callback cannot pull them away.
+    ReplyCallback(kDialogName, static_cast<int>(block.size()), block.data());
+    return 1;
 }
 
 }  // namespace
@@ -38,32 +66,9 @@ void ZoVazaRidUI::ZoUI_SetCallBack(VazaRidCallback* callback) {
 bool ZoVazaRidUI::ZoUI_IsDialog(const char*) { return true; }
 
 int ZoVazaRidUI::ZoUI_Dialog(const char* name, HWND, int, char** args) {
-    using namespace bridge;
-    if (CallbackSet == 0) return 0;
+    if (bridge::CallbackSet == 0) return 0;
     if (name == nullptr || !IsHotKeyDialogName(name)) return 0;
-    // One dialog object serves the module: a call from inside its own modal loop is refused.
-    if (HotKeyDlg.IsOpen()) return 0;
-    try {
-        RegisterListClass();
-        HotKeyDlg.LoadQuery(args);
-    } catch (...) {
-        return 0;
-    }
-    try {
-        if (HotKeyDlg.DoModal(nullptr) != IDOK) return 1;
-        ReplyArray.push_back("END_QUERY");
-        if (ReplyCallback == nullptr) return 1;
-        // The host may open the dialog again from inside its callback, and that OK refills
-        // ReplyArray: the strings handed out must stay valid for this whole call.
-        std::vector<std::string> reply = ReplyArray;
-        const size_t n = reply.size();
-        std::unique_ptr<char*[]> block(new (std::nothrow) char*[n]);
-        if (!block) return 1;
-        for (size_t i = 0; i < n; ++i) block[i] = &reply[i][0];
-        ReplyCallback(kDialogName, static_cast<int>(n), block.get());
-    } catch (...) {
-    }
-    return 1;
+    return RunRequest(args);
 }
 
 void ZoVazaRidUI::ZoUI_Answer(const char*, int, char**) {}

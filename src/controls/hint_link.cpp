@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <string.h>
+
 #include "controls/text_popup.h"
 #include "resource.h"
 #include "ui/module.h"
@@ -10,14 +12,15 @@
 #include "ui/strings.h"
 #include "ui/window_dc.h"
 
+namespace controls {
 namespace {
 
-HFONT MakeFont(int height, bool underline, unsigned charset, const std::string& face) {
+HFONT MakeFont(int height, bool underline, unsigned charset, const char* face) {
     return ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
-                         static_cast<BYTE>(charset & 0xFF), 0, 0, 0, 0, face.c_str());
+                         static_cast<BYTE>(charset & 0xFF), 0, 0, 0, 0, face);
 }
 
-SIZE Extent(HDC dc, const std::string& text) {
+SIZE Extent(HDC dc, const ui::Text& text) {
     SIZE size = {0, 0};
     ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
@@ -27,18 +30,20 @@ SIZE Extent(HDC dc, const std::string& text) {
 
 HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
 
-bool HintLink::Configure(const std::string& helpText, COLORREF hoverColour, int points,
-                         unsigned charset, const std::string& face) {
-    if (!::IsWindow(hwnd())) return false;
+HintLink::ConfigureResult HintLink::Configure(const char* helpText, COLORREF hoverColour, int points,
+                                              unsigned charset, const char* face) {
+    if (!::IsWindow(hwnd())) return kNotReady;
     ui::WindowDC dc(hwnd());
-    if (!dc) return false;
+    if (!dc) return kNotReady;
+    ui::Text help, last;
+    if (!help.Assign(helpText) || !ui::WindowText(hwnd(), last)) return kOutOfMemory;
     int height = -::MulDiv(points, ::GetDeviceCaps(dc.get(), LOGPIXELSY), 72);
-    m_fontHover.Reset(MakeFont(height, true, charset, face));
-    m_fontPlain.Reset(MakeFont(height, false, charset, face));
+    m_fontHover.reset(MakeFont(height, true, charset, face));
+    m_fontPlain.reset(MakeFont(height, false, charset, face));
     bool plainMade = static_cast<bool>(m_fontPlain);
     m_crHover = hoverColour;
-    m_strHelp = helpText;
-    m_strLast = ui::WindowText(hwnd());
+    m_strHelp = static_cast<ui::Text&&>(help);
+    m_strLast = static_cast<ui::Text&&>(last);
     {
         ui::SelectedObject font(dc.get(), m_fontHover.get());
         SIZE extent = Extent(dc.get(), m_strLast);
@@ -53,7 +58,7 @@ bool HintLink::Configure(const std::string& helpText, COLORREF hoverColour, int 
     }
     m_hHandCursor = ::LoadCursorA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
     m_bReady = plainMade;
-    return m_bReady;
+    return m_bReady ? kReady : kNotReady;
 }
 
 void HintLink::ShowPopup() {
@@ -175,12 +180,14 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     // The static erases nothing itself: without the background the text would be drawn over
     // whatever was there before (an older, longer text, or the static's own drawing).
     PaintBackground(dc);
-    std::string text = ui::WindowText(hwnd());
+    ui::Text text;
+    // Without memory for the text, the last text measured is drawn.
+    const bool read = ui::WindowText(hwnd(), text);
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
         ::SetTextColor(dc, m_bHover ? m_crHover : RGB(0, 0, 0));
-        if (text != m_strLast) {
-            m_strLast = text;
+        if (read && ::strcmp(text.c_str(), m_strLast.c_str()) != 0) {
+            m_strLast = static_cast<ui::Text&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};
             if (!::EqualRect(&r, &m_rcHot)) {
@@ -194,3 +201,5 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     }
     return 0;
 }
+
+}  // namespace controls

@@ -4,13 +4,16 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-
-#include "ui/font.h"
+#include "ui/handle.h"
 #include "ui/subclass.h"
+#include "ui/text.h"
+
+namespace controls {
 
 class HintLink : public ui::Subclass {
 public:
+    enum ConfigureResult { kReady, kNotReady, kOutOfMemory };
+
     explicit HintLink(HWND owner = nullptr);
     ~HintLink() override = default;
 
@@ -22,10 +25,11 @@ public:
     void SetIconMode(bool on) { m_bIconMode = on; }
     void SetIcon(HICON icon) { m_hIcon = icon; }
 
-    // Creates the fonts, measures the control and loads the hand cursor. True once the control is
-    // ready; false, with nothing changed, when it has no window or no device context.
-    bool Configure(const std::string& helpText, COLORREF hoverColour, int points, unsigned charset,
-                   const std::string& face);
+    // Creates the fonts, measures the control and loads the hand cursor: kReady once the control
+    // is ready; kNotReady, with nothing changed, when it has no window or no device context;
+    // kOutOfMemory when the texts could not be kept.
+    ConfigureResult Configure(const char* helpText, COLORREF hoverColour, int points, unsigned charset,
+                              const char* face);
 
     // Shows the help text next to the control (nothing when it is empty).
     void ShowPopup();
@@ -57,11 +61,13 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
-    ui::Font m_fontHover;
-    ui::Font m_fontPlain;
-    std::string m_strHelp;
-    std::string m_strLast;
+    ui::UniqueFont m_fontHover;
+    ui::UniqueFont m_fontPlain;
+    ui::Text m_strHelp;
+    ui::Text m_strLast;
     COLORREF m_crHover = RGB(0, 0, 255);
     RECT m_rcHot = {0, 0, 0, 0};
     HCURSOR m_hHandCursor = nullptr;
 };
+
+}  // namespace controls

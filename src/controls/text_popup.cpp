@@ -1,14 +1,15 @@
 #include "controls/text_popup.h"
 
-#include <algorithm>
-#include <string>
-
+#include "ui/handle.h"
+#include "ui/memory.h"
 #include "ui/module.h"
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
 #include "ui/subclass.h"
+#include "ui/text.h"
 #include "ui/window_dc.h"
 
+namespace controls {
 namespace {
 
 typedef HWND(WINAPI* HtmlHelpAProc)(HWND, LPCSTR, UINT, DWORD_PTR);
@@ -21,14 +22,16 @@ constexpr int kMaxTextWidth = 360;
 class OwnPopup : public ui::Subclass {
 public:
     explicit OwnPopup(const HH_POPUP& popup)
-        : text_(popup.pszText ? popup.pszText : ""),
-          foreground_(popup.clrForeground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOTEXT)
+        : m_crForeground(popup.clrForeground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOTEXT)
                                                                       : popup.clrForeground),
-          background_(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
+          m_crBackground(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
                                                                       : popup.clrBackground),
-          margins_(Margins(popup.rcMargins)) {}
+          m_rcMargins(Margins(popup.rcMargins)) {}
 
     static HWND current;
+
+    // False when memory ran out.
+    bool SetText(const char* text) { return m_strText.Assign(text ? text : ""); }
 
     HWND Create(HWND owner, POINT at) {
         HWND hwnd = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "Static", "",
@@ -39,13 +42,13 @@ public:
             ::DestroyWindow(hwnd);
             return nullptr;
         }
-        ::SetWindowTextA(hwnd, text_.c_str());
+        ::SetWindowTextA(hwnd, m_strText.c_str());
         RECT frame = Measure(hwnd);
         int width = frame.right - frame.left, height = frame.bottom - frame.top;
         RECT screen = WorkArea(at);
         int x = at.x - width / 2, y = at.y;
-        x = std::max(static_cast<int>(screen.left), std::min(x, static_cast<int>(screen.right) - width));
-        y = std::max(static_cast<int>(screen.top), std::min(y, static_cast<int>(screen.bottom) - height));
+        x = Clamp(x, static_cast<int>(screen.left), static_cast<int>(screen.right) - width);
+        y = Clamp(y, static_cast<int>(screen.top), static_cast<int>(screen.bottom) - height);
         current = hwnd;
         ::SetWindowPos(hwnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
         ::SetForegroundWindow(hwnd);
@@ -78,9 +81,15 @@ protected:
         return Default(message, wp, lp);
     }
 
-    void OnDetached() override { delete this; }
+    void OnDetached() override { ui::Delete(this); }
 
 private:
+    // A pop-up larger than the screen keeps its top left on it.
+    static int Clamp(int v, int low, int high) {
+        if (v > high) v = high;
+        return v < low ? low : v;
+    }
+
     static RECT Margins(const RECT& m) {
         // -1 leaves a margin at its default.
         return RECT{m.left < 0 ? 5 : m.left, m.top < 0 ? 5 : m.top, m.right < 0 ? 5 : m.right,
@@ -105,11 +114,11 @@ private:
         ui::WindowDC dc(hwnd);
         if (dc) {
             ui::SelectedObject font(dc.get(), PopupFont());
-            ::DrawTextA(dc.get(), text_.c_str(), static_cast<int>(text_.size()), &text,
+            ::DrawTextA(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
                         TextFormat() | DT_CALCRECT);
         }
-        RECT frame = {0, 0, text.right + margins_.left + margins_.right,
-                      text.bottom + margins_.top + margins_.bottom};
+        RECT frame = {0, 0, text.right + m_rcMargins.left + m_rcMargins.right,
+                      text.bottom + m_rcMargins.top + m_rcMargins.bottom};
         ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_EXSTYLE)));
         return frame;
@@ -120,24 +129,23 @@ private:
         HDC dc = paint.get();
         RECT client;
         ::GetClientRect(hwnd(), &client);
-        HBRUSH brush = ::CreateSolidBrush(background_);
-        ::FillRect(dc, &client, brush ? brush : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-        if (brush) ::DeleteObject(brush);
+        const ui::UniqueBrush brush(::CreateSolidBrush(m_crBackground));
+        ::FillRect(dc, &client, brush ? brush.get() : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         ui::SelectedObject font(dc, PopupFont());
         ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, foreground_);
-        RECT text = {client.left + margins_.left, client.top + margins_.top,
-                     client.right - margins_.right, client.bottom - margins_.bottom};
-        ::DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &text, TextFormat());
+        ::SetTextColor(dc, m_crForeground);
+        RECT text = {client.left + m_rcMargins.left, client.top + m_rcMargins.top,
+                     client.right - m_rcMargins.right, client.bottom - m_rcMargins.bottom};
+        ::DrawTextA(dc, m_strText.c_str(), static_cast<int>(m_strText.size()), &text, TextFormat());
     }
 
     // Posted, so that the window is not destroyed in the middle of an activation change.
     void Close() { ::PostMessageA(hwnd(), WM_CLOSE, 0, 0); }
 
-    std::string text_;
-    COLORREF foreground_;
-    COLORREF background_;
-    RECT margins_;
+    ui::Text m_strText;
+    COLORREF m_crForeground;
+    COLORREF m_crBackground;
+    RECT m_rcMargins;
 };
 
 HWND OwnPopup::current = nullptr;
@@ -159,9 +167,10 @@ HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup) {
 HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup) {
     if (OwnPopup::current != nullptr) ::DestroyWindow(OwnPopup::current);
     HWND owner = caller ? ::GetAncestor(caller, GA_ROOT) : nullptr;
-    OwnPopup* window = new OwnPopup(popup);
-    HWND hwnd = window->Create(owner, popup.pt);
-    if (hwnd == nullptr) delete window;
+    OwnPopup* window = ui::New<OwnPopup>(popup);
+    if (window == nullptr) return nullptr;
+    HWND hwnd = window->SetText(popup.pszText) ? window->Create(owner, popup.pt) : nullptr;
+    if (hwnd == nullptr) ui::Delete(window);
     return hwnd;
 }
 
@@ -169,3 +178,5 @@ HWND ShowHelpPopup(HWND caller, const HH_POPUP& popup) {
     if (HWND shown = HtmlHelpTextPopup(caller, popup)) return shown;
     return ShowOwnTextPopup(caller, popup);
 }
+
+}  // namespace controls

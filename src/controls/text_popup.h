@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <htmlhelp.h>
 
+namespace controls {
+
 // HtmlHelpA(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, loaded on first use.
 // Returns the window it made, or null when HTML Help is missing or failed.
 HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup);
@@ -16,3 +18,5 @@ HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup);
 
 // HTML Help first, the module's own pop-up when that shows nothing.
 HWND ShowHelpPopup(HWND caller, const HH_POPUP& popup);
+
+}  // namespace controls

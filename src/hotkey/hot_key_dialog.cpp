@@ -1,9 +1,8 @@
 #include "hotkey/hot_key_dialog.h"
 
 #include <shellapi.h>
+#include <string.h>
 
-
-#include "hotkey/hot_key_rules.h"
 #include "resource.h"
 #include "ui/dispatch.h"
 #include "ui/module.h"
@@ -16,18 +15,35 @@ constexpr int kNameColumn = 1;
 constexpr int kNameBuffer = 260;  // the reply carries at most 259 characters of a name
 constexpr int kColumns = 3;       // the third has no strings and so no title and no width
 
-std::string ExecutablePath() {
+typedef HINSTANCE(WINAPI* ShellExecuteAProc)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+
+// The shell is loaded when the viewer is first started, not with the module: most openings
+// never start it, and a host need not map the shell for us. Taken from the system folder only.
+ShellExecuteAProc ShellExecuteFunction() {
+    static ShellExecuteAProc proc = nullptr;
+    if (proc) return proc;
+    static const char kName[] = "\\shell32.dll";
     char path[MAX_PATH];
-    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    // A path longer than the buffer may come back without its terminator.
-    path[n < MAX_PATH ? n : MAX_PATH - 1] = '\0';
-    return path;
+    const UINT n = ::GetSystemDirectoryA(path, MAX_PATH - sizeof kName);
+    if (n == 0 || n >= MAX_PATH - sizeof kName) return nullptr;
+    ::memcpy(path + n, kName, sizeof kName);
+    if (HMODULE shell = ::LoadLibraryA(path))
+        proc = reinterpret_cast<ShellExecuteAProc>(
+            reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteA")));
+    return proc;
 }
 
 }  // namespace
 
-HotKeyDialog::HotKeyDialog(std::vector<std::string>& reply, std::string& viewer_path)
-    : ui::Dialog(IDD_HOTKEY), reply_(reply), viewer_path_(viewer_path) {}
+Outcome RunDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply) {
+    HotKeyDialog dialog(list, viewerPath, reply);
+    const INT_PTR result = dialog.DoModal(nullptr);
+    if (dialog.replied()) return Outcome::kConfirmed;
+    return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
+}
+
+HotKeyDialog::HotKeyDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply)
+    : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     static const ui::Handler<HotKeyDialog> table[] = {
@@ -38,34 +54,13 @@ bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result
     return ui::Route(this, table, message, wp, lp, result);
 }
 
-void HotKeyDialog::LoadQuery(const char* const* args) {
-    if (args == nullptr) return;
-    HotKeyRequest request = ParseRequest(args);
-    std::vector<std::string> names;
-    std::vector<DWORD> checks, shows;
-    names.reserve(request.entries.size());
-    checks.reserve(request.entries.size());
-    shows.reserve(request.entries.size());
-    for (HotKeyEntry& e : request.entries) {
-        names.push_back(std::move(e.name));
-        checks.push_back(static_cast<DWORD>(e.mark));
-        shows.push_back(e.shown ? 1 : 0);
-    }
-    // Swapped in together so that the three lists never disagree.
-    m_arrName.swap(names);
-    m_arrCheck.swap(checks);
-    m_arrShow.swap(shows);
-    m_nCount = request.count;
-    m_bLock = request.lock;
-}
-
 BOOL HotKeyDialog::OnInitDialog() {
     m_listKeys.Bind(hwnd(), IDC_HOTKEY_LIST);
-    // The check box knows three states; anything else reads as off, in the member too.
-    if (m_bLock < 0 || m_bLock > 2) m_bLock = 0;
-    ::CheckDlgButton(hwnd(), IDC_HOTKEY_LOCK, static_cast<UINT>(m_bLock));
+    // The check box knows three states; anything else reads as off, in the list too.
+    if (m_list.m_bLock < 0 || m_list.m_bLock > 2) m_list.m_bLock = 0;
+    ::CheckDlgButton(hwnd(), IDC_HOTKEY_LOCK, static_cast<UINT>(m_list.m_bLock));
 
-    m_imgCheck.Reset(::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), 16,
+    m_imgCheck.reset(::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), 16,
                                             1, RGB(255, 0, 0), IMAGE_BITMAP, 0));
     m_listKeys.SetImageList(m_imgCheck.get(), LVSIL_STATE);
     // No LVS_EX_CHECKBOXES: the list must never change a mark by itself.
@@ -74,84 +69,110 @@ BOOL HotKeyDialog::OnInitDialog() {
     // Drawing is off while the rows and their marks go in: a repaint per row costs seconds
     // for long lists.
     m_listKeys.SetRedraw(false);
-    InitColumns();
-    FillList();
+    const bool built = InitColumns() && FillList();
     m_listKeys.SetRedraw(true);
+    if (!built) {
+        End(-1);
+        return TRUE;
+    }
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 
-    ::SendMessageA(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_bLock), 0);
+    ::SendMessageA(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
     EnableList();
     return TRUE;
 }
 
-void HotKeyDialog::InitColumns() {
+bool HotKeyDialog::InitColumns() {
     while (m_listKeys.DeleteColumn(0)) {
     }
     RECT client = {};
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
+    ui::Text factor, title;
     for (int i = 0; i < kColumns; ++i) {
-        float factor = static_cast<float>(ReadDecimal(ui::LoadText(IDS_COLUMN_FACTOR_0 + i)));
-        std::string title = ui::LoadText(IDS_COLUMN_TITLE_0 + i);
-        m_listKeys.InsertColumn(i, title, static_cast<int>(static_cast<float>(width) * factor));
+        if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !ui::LoadText(IDS_COLUMN_TITLE_0 + i, title))
+            return false;
+        const float f = static_cast<float>(ReadDecimal(factor.c_str()));
+        m_listKeys.InsertColumn(i, title.c_str(), static_cast<int>(static_cast<float>(width) * f));
     }
+    return true;
 }
 
-void HotKeyDialog::FillList() {
-    row_entry_.clear();
-    for (int k = 0; k < m_nCount; ++k) {
-        if (m_arrShow[static_cast<size_t>(k)] != 1) continue;
+bool HotKeyDialog::FillList() {
+    int rows = 0;
+    for (int k = 0; k < m_list.m_nCount; ++k) rows += m_list.Shown(k) ? 1 : 0;
+    m_arrRowEntry.Clear();
+    if (!m_arrRowEntry.Reserve(static_cast<size_t>(rows))) return false;
+    m_listKeys.SetItemCount(rows);
+    for (int k = 0; k < m_list.m_nCount; ++k) {
+        if (!m_list.Shown(k)) continue;
         // Each row comes with its mark: setting the marks afterwards costs as much again as
         // the whole fill, for the list's change notifications.
-        int row = m_listKeys.AppendItem(m_arrCheck[static_cast<size_t>(k)] != 0);
-        if (row < 0) continue;
-        m_listKeys.SetItemText(row, kNameColumn, m_arrName[static_cast<size_t>(k)]);
-        row_entry_.push_back(k);
+        const int row = static_cast<int>(m_arrRowEntry.size());
+        if (m_listKeys.InsertItem(row, m_list.m_arrCheck[static_cast<size_t>(k)] != 0) != row) continue;
+        m_listKeys.SetItemText(row, kNameColumn, m_list.m_arrName[static_cast<size_t>(k)]);
+        m_arrRowEntry.Push(k);
     }
+    return true;
 }
 
 void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     *result = 0;
     const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(hdr);
     const int row = click->iItem;
-    if (row < 0 || row >= m_nCount || static_cast<size_t>(row) >= row_entry_.size()) return;
+    if (row < 0 || row >= m_list.m_nCount || static_cast<size_t>(row) >= m_arrRowEntry.size()) return;
     if (click->iSubItem != 0) return;
     const bool ticked = !m_listKeys.GetCheck(row);
     m_listKeys.SetCheck(row, ticked);
-    m_arrCheck[static_cast<size_t>(row_entry_[static_cast<size_t>(row)])] = ticked ? 1 : 0;
+    m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = ticked ? 1 : 0;
 }
 
 void HotKeyDialog::OnShowViewer() {
-    if (viewer_path_.empty()) viewer_path_ = ViewerPathFor(ExecutablePath());
-    ::ShellExecuteA(hwnd(), nullptr, viewer_path_.c_str(), "0,1,", nullptr, SW_SHOW);
+    if (m_strViewerPath.empty()) {
+        char path[MAX_PATH];
+        const DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+        // A path longer than the buffer may come back without its terminator.
+        path[n < MAX_PATH ? n : MAX_PATH - 1] = '\0';
+        ui::Text viewer;
+        if (!ViewerPathFor(path, viewer)) return;
+        m_strViewerPath = static_cast<ui::Text&&>(viewer);
+    }
+    if (ShellExecuteAProc shellExecute = ShellExecuteFunction())
+        shellExecute(hwnd(), nullptr, m_strViewerPath.c_str(), "0,1,", nullptr, SW_SHOW);
 }
 
 void HotKeyDialog::OnLock() {
-    m_bLock = m_bLock == 0 ? 1 : 0;
+    m_list.m_bLock = m_list.m_bLock == 0 ? 1 : 0;
     EnableList();
 }
 
-void HotKeyDialog::EnableList() { m_listKeys.Enable(m_bLock != 0); }
+void HotKeyDialog::EnableList() { m_listKeys.Enable(m_list.m_bLock != 0); }
 
 void HotKeyDialog::OnOK() {
-    reply_.clear();
+    // The reply is read from the list as it is now, into a list of its own: the host gets all
+    // of it or, when memory runs out, none.
     const int n = m_listKeys.GetItemCount();
-    std::vector<HotKeyRow> rows;
-    rows.reserve(static_cast<size_t>(n > 0 ? n : 0));
-    for (int r = 0; r < n; ++r)
-        rows.push_back({m_listKeys.GetItemText(r, kNameColumn, kNameBuffer), m_listKeys.GetCheck(r) ? 1 : 0});
-    reply_ = BuildReply(m_bLock, rows);
-    m_bLock = static_cast<BOOL>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
-    End(IDOK);
+    ui::StringList reply;
+    bool built = reply.Reserve(static_cast<size_t>(n > 0 ? n : 0) * 2 + 4, 0) &&
+                 AppendReplyHead(reply, m_list.m_bLock, n);
+    char buffer[kNameBuffer];
+    for (int r = 0; built && r < n; ++r) {
+        const char* name = m_listKeys.GetItemText(r, kNameColumn, buffer, kNameBuffer);
+        built = AppendReplyRow(reply, name, m_listKeys.GetCheck(r));
+    }
+    m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
+    if (built) {
+        m_reply.Swap(reply);
+        m_bReplied = true;
+    }
+    End(built ? IDOK : -1);
 }
-
-void HotKeyDialog::OnCancel() { End(IDCANCEL); }
 
 void HotKeyDialog::OnDestroy() {
     // The list would destroy its state images with itself; take them back so that the one
-    // owner destroys them once, now, and not at unload under the loader lock.
+    // owner destroys them once, now.
     m_listKeys.SetImageList(nullptr, LVSIL_STATE);
-    m_imgCheck.Reset();
+    m_imgCheck.reset();
     m_listKeys.Attach(nullptr);
 }
 

@@ -3,50 +3,54 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
+#include "hotkey/hot_key_rules.h"
+#include "ui/array.h"
 #include "ui/dialog.h"
-#include "ui/image_list.h"
+#include "ui/handle.h"
 #include "ui/list_view.h"
+#include "ui/string_list.h"
+#include "ui/text.h"
 
 namespace hotkey {
 
+enum class Outcome {
+    kFailed,     // the window could not be made, or memory ran out on the way
+    kCancelled,  // Cancel, Escape, the close box, or the dialog's loop ended by a quit message
+    kConfirmed,  // OK, and `reply` holds what this OK read from the list
+};
+
+// Shows `list` for editing, modally, and leaves the user's marks and lock switch in it. Only an
+// OK of this call fills `reply` (without its closing "END_QUERY"). The viewer button builds
+// `viewerPath` at its first use and keeps it.
+Outcome RunDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply);
+
 class HotKeyDialog : public ui::Dialog {
 public:
-    // OK fills `reply`; the viewer button builds `viewer_path` at its first use and keeps it.
-    HotKeyDialog(std::vector<std::string>& reply, std::string& viewer_path);
+    HotKeyDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply);
 
-    // Replaces the entries and the lock switch by the host's request; null keeps the last ones.
-    void LoadQuery(const char* const* args);
-    bool IsOpen() const { return hwnd() != nullptr; }
+    bool replied() const { return m_bReplied; }
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
     void OnDestroy() override;
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
-    void InitColumns();
-    void FillList();
+    bool InitColumns();
+    bool FillList();
     void OnClickList(NMHDR* hdr, LRESULT* result);
     void OnShowViewer();
     void OnLock();
     void EnableList();
 
-    int m_nCount = 0;
-    std::vector<std::string> m_arrName;
-    std::vector<DWORD> m_arrCheck;
-    std::vector<DWORD> m_arrShow;
-    ui::ImageList m_imgCheck;
+    HotKeyList& m_list;
+    ui::Text& m_strViewerPath;
+    ui::StringList& m_reply;
+    bool m_bReplied = false;
+    ui::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;
-    BOOL m_bLock = 0;
-
-    std::vector<int> row_entry_;  // entry index shown in each row
-    std::vector<std::string>& reply_;
-    std::string& viewer_path_;
+    ui::Array<int> m_arrRowEntry;  // entry index shown in each row
 };
 
 }  // namespace hotkey

@@ -1,7 +1,12 @@
 #include "hotkey/hot_key_rules.h"
 
-#include <clocale>
-#include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <utility>
+
+#include "ui/number.h"
 
 namespace hotkey {
 namespace {
@@ -10,51 +15,56 @@ const char* TextOrEmpty(const char* s) { return s ? s : ""; }
 
 }  // namespace
 
-HotKeyRequest ParseRequest(const char* const* args) {
-    HotKeyRequest r;
-    r.lock = std::atoi(TextOrEmpty(args[0]));
-    int n = std::atoi(TextOrEmpty(args[1]));
-    r.count = n > 0 ? n : 0;
+void HotKeyList::Swap(HotKeyList& other) noexcept {
+    std::swap(m_bLock, other.m_bLock);
+    std::swap(m_nCount, other.m_nCount);
+    m_arrName.Swap(other.m_arrName);
+    m_arrCheck.Swap(other.m_arrCheck);
+}
+
+bool ParseRequest(const char* const* args, HotKeyList& out) {
+    HotKeyList r;
+    r.m_bLock = ui::ReadInt(args[0]);
+    const int n = ui::ReadInt(args[1]);
+    r.m_nCount = n > 0 ? n : 0;
     // Not reserved ahead: the count comes from the host and may be far larger than the vector.
-    for (int k = 0; k < r.count; ++k) {
-        HotKeyEntry e;
-        e.name = TextOrEmpty(args[2 + 2 * k]);
-        e.mark = static_cast<unsigned long>(std::atoi(TextOrEmpty(args[3 + 2 * k])));
-        e.shown = !e.name.empty();
-        r.entries.push_back(std::move(e));
+    for (int k = 0; k < r.m_nCount; ++k) {
+        if (!r.m_arrName.Add(TextOrEmpty(args[2 + 2 * k])) ||
+            !r.m_arrCheck.Push(static_cast<unsigned long>(ui::ReadInt(args[3 + 2 * k]))))
+            return false;
     }
-    return r;
+    out.Swap(r);
+    return true;
 }
 
-std::vector<std::string> BuildReply(int lock, const std::vector<HotKeyRow>& rows) {
-    std::vector<std::string> reply;
-    reply.reserve(rows.size() * 2 + 4);
-    reply.push_back("VAZARID_STATUS_SAVE");
-    reply.push_back(std::to_string(lock));
-    reply.push_back(std::to_string(rows.size()));
-    for (const HotKeyRow& row : rows) {
-        reply.push_back(row.name);
-        reply.push_back(std::to_string(row.mark));
-    }
-    return reply;
+bool AppendReplyHead(ui::StringList& reply, int lock, int rows) {
+    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(ui::Decimal(lock).c_str()) &&
+           reply.Add(ui::Decimal(rows).c_str());
 }
 
-double ReadDecimal(std::string text) {
-    const lconv* numeric = std::localeconv();
+bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked) {
+    return reply.Add(name) && reply.Add(ticked ? "1" : "0", 1);
+}
+
+double ReadDecimal(const char* text) {
+    char buffer[64];
+    ::strncpy(buffer, TextOrEmpty(text), sizeof buffer - 1);
+    buffer[sizeof buffer - 1] = '\0';
+    const lconv* numeric = ::localeconv();
     const char point = numeric && numeric->decimal_point && numeric->decimal_point[0]
                            ? numeric->decimal_point[0]
                            : '.';
     if (point != '.') {
-        for (char& c : text)
-            if (c == '.') c = point;
+        for (char* c = buffer; *c; ++c)
+            if (*c == '.') *c = point;
     }
-    return std::atof(text.c_str());
+    return ::atof(buffer);
 }
 
-std::string ViewerPathFor(const std::string& executable) {
-    size_t slash = executable.rfind('\\');
-    std::string folder = slash == std::string::npos ? std::string() : executable.substr(0, slash);
-    return folder + "\\Ostra.exe";
+bool ViewerPathFor(const char* executable, ui::Text& out) {
+    const char* slash = ::strrchr(TextOrEmpty(executable), '\\');
+    const size_t folder = slash ? static_cast<size_t>(slash - executable) : 0;
+    return out.Assign(executable, folder) && out.Append("\\Ostra.exe");
 }
 
 }  // namespace hotkey

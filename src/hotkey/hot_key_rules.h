@@ -1,39 +1,39 @@
 // The request and reply rules of the hot-key dialog, free of any window.
 #pragma once
-#include <string>
-#include <vector>
+#include "ui/array.h"
+#include "ui/string_list.h"
+#include "ui/text.h"
 
 namespace hotkey {
 
-struct HotKeyEntry {
-    std::string name;
-    unsigned long mark;  // 0 clear, anything else ticked
-    bool shown;          // only entries with a name get a row
+// The hot keys of the last request, as the dialog keeps them between openings: the user's
+// clicks change the marks and the lock switch in place.
+struct HotKeyList {
+    int m_bLock = 0;                       // lock switch; the list is enabled while it is on
+    int m_nCount = 0;                      // entries of the request
+    ui::StringList m_arrName;              // name of entry k; an empty name gets no row
+    ui::Array<unsigned long> m_arrCheck;   // mark of entry k: 0 clear, anything else ticked
+
+    bool Shown(int k) const { return m_arrName[static_cast<size_t>(k)][0] != '\0'; }
+    void Swap(HotKeyList& other) noexcept;
 };
 
-struct HotKeyRequest {
-    int lock = 0;
-    int count = 0;
-    std::vector<HotKeyEntry> entries;  // `count` of them
-};
+// Reads the host's argument vector into `out`: lock switch, entry count N, then N pairs of name
+// and mark. Exactly 2 + 2N elements are read; a null element reads as "", numbers as ui::ReadInt
+// reads them, and a negative count as 0. False when memory ran out; `out` is then unchanged.
+bool ParseRequest(const char* const* args, HotKeyList& out);
 
-struct HotKeyRow {
-    std::string name;
-    int mark;  // 1 ticked, 0 clear
-};
-
-// Reads the host's argument vector: lock switch, entry count N, then N pairs of name and mark.
-// Exactly 2 + 2N elements are read; a null element reads as "". A negative count reads as 0.
-HotKeyRequest ParseRequest(const char* const* args);
-
-// The reply the host receives after OK, without its closing "END_QUERY".
-std::vector<std::string> BuildReply(int lock, const std::vector<HotKeyRow>& rows);
+// The reply the host receives after OK, without its closing "END_QUERY": the head, then one
+// name and mark per row. False when memory ran out.
+bool AppendReplyHead(ui::StringList& reply, int lock, int rows);
+bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked);
 
 // Reads a number written with a decimal point as atof does in the "C" locale, whatever locale
 // the host has set in the runtime it shares with the module.
-double ReadDecimal(std::string text);
+double ReadDecimal(const char* text);
 
-// Full path of the key-layout viewer beside the given executable path.
-std::string ViewerPathFor(const std::string& executable);
+// Full path of the key-layout viewer beside the given executable path. False when memory ran
+// out.
+bool ViewerPathFor(const char* executable, ui::Text& out);
 
 }  // namespace hotkey

@@ -7,6 +7,7 @@
 #include "ui/module.h"
 #include "ui/strings.h"
 
+namespace sheet {
 namespace {
 
 constexpr int kTargetButton[5] = {0, IDC_TARGET_1, IDC_TARGET_2, IDC_TARGET_3, IDC_TARGET_4};
@@ -30,10 +31,8 @@ const ui::Handler<DevicePage> DevicePage::kMessages[] = {
     ui::OnCommand<DevicePage>(IDC_MODE_JOYSTICK, BN_CLICKED, &DevicePage::OnJoystickModeClicked),
 };
 
-DevicePage::DevicePage(UINT template_id) : ui::PropertyPage(template_id) {}
-
 void DevicePage::AttachDevice(int device, _JoystickSetting* live, _JoystickSetting* work) {
-    m_nDevice = device;
+    SetTemplate(static_cast<UINT>(IDD_DEVICE_PAGE_1 + device));
     m_pLive = live;
     m_pWork = work;
     for (int k = 1; k <= store::kTargetCount; ++k) m_nItemCount[k - 1] = store::OutputCount(k);
@@ -52,21 +51,34 @@ void DevicePage::DoDataExchange(ui::DataExchange& dx) {
     for (int k = store::kTargetCount; k >= 1; --k) dx.Control(kOutputList[k], m_cbTarget[k]);
 }
 
-void DevicePage::FillOutputList(int k) {
+bool DevicePage::FillOutputList(int k) {
     const ui::ComboBox& list = m_cbTarget[k];
     // The template may carry items of its own; the list shows exactly the target's outputs.
     list.ResetContent();
-    const std::string label = ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1);
-    for (int n = 1; n <= m_nItemCount[k - 1]; ++n) list.AddString(ui::Format("%s %d", label.c_str(), n));
+    ui::Text label, item;
+    if (!ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1, label)) return false;
+    for (int n = 1; n <= m_nItemCount[k - 1]; ++n) {
+        if (!item.Assign(label.c_str(), label.size()) || !item.Append(" ") || !item.AppendInt(n) ||
+            list.AddString(item.c_str()) < 0)
+            return false;
+    }
     list.SetCurSel(0);
     FitComboDroppedWidth(list);
+    return true;
 }
 
 BOOL DevicePage::OnInitDialog() {
     ui::PropertyPage::OnInitDialog();
-    for (int k = 1; k <= store::kTargetCount; ++k) FillOutputList(k);
-    m_spinIdle.Send(UDM_SETRANGE32, store::kMinIdleTime, store::kMaxIdleTime);
     if (m_pWork == nullptr) return TRUE;  // never attached: nothing to show
+    // A page that is not completely set up must not take part in an OK: its controls and its
+    // idle time would not show the record.
+    for (int k = 1; k <= store::kTargetCount; ++k) {
+        if (!FillOutputList(k)) {
+            Fail();
+            return TRUE;
+        }
+    }
+    m_spinIdle.Send(UDM_SETRANGE32, store::kMinIdleTime, store::kMaxIdleTime);
 
     const _JoystickSetting& w = *m_pWork;
     if (IsTarget(w.Select)) {
@@ -90,18 +102,26 @@ BOOL DevicePage::OnInitDialog() {
     for (int k = 1; k <= store::kTargetCount; ++k) m_cbTarget[k].Enable(dedicated && k == w.Select);
     UpdateData(false);
 
-    SetUpHint(m_hintJoystick, IDS_HINT_JOYSTICK, IDC_HINT_ICON_JOYSTICK);
-    SetUpHint(m_hintKeyboard, IDS_HINT_KEYBOARD, IDC_HINT_ICON_KEYBOARD);
+    if (!SetUpHint(m_hintJoystick, IDS_HINT_JOYSTICK, IDC_HINT_ICON_JOYSTICK) ||
+        !SetUpHint(m_hintKeyboard, IDS_HINT_KEYBOARD, IDC_HINT_ICON_KEYBOARD))
+        Fail();
     return TRUE;
 }
 
-void DevicePage::SetUpHint(HintLink& hint, UINT text_id, int placeholder_id) {
+bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
     hint.SetIcon(::LoadIconA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDI_HINT)));
-    hint.Configure(ui::LoadText(text_id), RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial");
+    ui::Text text;
+    if (!ui::LoadText(text_id, text)) return false;
+    // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
+    // lack of memory is a failure.
+    if (hint.Configure(text.c_str(), RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial") ==
+        controls::HintLink::kOutOfMemory)
+        return false;
     ::ShowWindow(Item(placeholder_id), SW_HIDE);
     ::ShowWindow(hint.hwnd(), SW_SHOW);
+    return true;
 }
 
 bool DevicePage::OnKillActive() {
@@ -142,3 +162,5 @@ void DevicePage::OnJoystickModeClicked() {
     m_pWork->WithZOKB = 0;
     m_editIdle.Enable(true);
 }
+
+}  // namespace sheet

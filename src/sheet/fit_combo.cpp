@@ -1,23 +1,29 @@
 #include "sheet/fit_combo.h"
 
-#include <algorithm>
-
 #include "ui/selected_object.h"
+#include "ui/text.h"
 #include "ui/window_dc.h"
+
+namespace sheet {
 
 int FitComboDroppedWidth(const ui::ComboBox& list) {
     ui::WindowDC dc(list.hwnd());
     ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(list.Send(WM_GETFONT)));
     int widest = 0;
     const int count = list.GetCount();
+    ui::Text text;
     for (int i = 0; i < count; ++i) {
-        const std::string text = list.GetItemText(i);
+        // An item that cannot be read for lack of memory is measured as empty.
+        if (!list.GetItemText(i, text)) text.Clear();
         SIZE size = {0, 0};
-        if (dc && ::GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size))
-            widest = std::max(widest, static_cast<int>(size.cx));
+        if (dc && ::GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size) &&
+            size.cx > widest)
+            widest = static_cast<int>(size.cx);
     }
     const int width =
         widest + ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
     list.SetDroppedWidth(width);
     return width;
 }
+
+}  // namespace sheet

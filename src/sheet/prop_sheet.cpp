@@ -1,49 +1,60 @@
 #include "sheet/prop_sheet.h"
 
-#include <memory>
+#include <commctrl.h>
 
-#include "store/record_rules.h"
+#include "resource.h"
+#include "ui/memory.h"
 #include "ui/strings.h"
 
-CPropSheet::CPropSheet(UINT caption_id, HWND parent, UINT start_page)
-    : ui::PropertySheet(caption_id, parent, start_page),
-      m_strTitle(ui::LoadText(caption_id)),
-      m_bPageAdded{} {
+namespace sheet {
+
+CPropSheet::CPropSheet(HWND parent, UINT start_page) : ui::PropertySheet(parent, start_page) {
     Flags() |= PSH_NOAPPLYNOW;
     Flags() &= ~static_cast<DWORD>(PSH_HASHELP);
 }
 
 CPropSheet::~CPropSheet() {
-    for (_JoystickSetting* work : m_arrWork) delete work;
-    m_arrWork.clear();
+    for (_JoystickSetting* work : m_arrWork) ui::Delete(work);
+    m_arrWork.Clear();
 }
 
-DevicePage& CPropSheet::Page(int device) {
-    DevicePage* pages[8] = {&m_page1, &m_page2, &m_page3, &m_page4,
-                            &m_page5, &m_page6, &m_page7, &m_page8};
-    return *pages[device];
-}
+bool CPropSheet::LoadTitle(UINT caption_id) { return ui::LoadText(caption_id, m_strTitle); }
 
-void CPropSheet::AddDevicePage(int device, _JoystickSetting* live) {
-    if (device < 0 || device >= store::kDeviceCount || live == nullptr) return;
-    std::unique_ptr<_JoystickSetting> work(new _JoystickSetting(*live));
-    m_arrWork.push_back(work.get());
-    _JoystickSetting* copy = work.release();
-    DevicePage& page = Page(device);
-    page.AttachDevice(device, live, copy);
-    AddPage(&page);
+bool CPropSheet::AddDevicePage(int device, _JoystickSetting* live) {
+    if (device < 0 || device >= kDeviceCount || live == nullptr) return true;
+    _JoystickSetting* work = ui::New<_JoystickSetting>(*live);
+    if (work == nullptr) return false;
+    if (!m_arrWork.Push(work)) {
+        ui::Delete(work);
+        return false;
+    }
+    DevicePage& page = m_pages[device];
+    page.AttachDevice(device, live, work);
+    if (!AddPage(&page)) return false;
     m_bPageAdded[device] = 1;
+    return true;
 }
 
 INT_PTR CPropSheet::DoModal() {
-    SetTitle(m_strTitle, 0);
+    if (!SetTitle(m_strTitle.c_str(), 0)) return -1;
     INT_PTR result = ui::PropertySheet::DoModal();
     if (result == IDOK) {
-        for (int k = 0; k < store::kDeviceCount; ++k) {
+        for (int k = 0; k < kDeviceCount; ++k) {
             if (!m_bPageAdded[k]) continue;
-            DevicePage& page = Page(k);
-            *page.live() = *page.work();
+            *m_pages[k].live() = *m_pages[k].work();
         }
     }
     return result;
 }
+
+int EditDevices(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount]) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+    ::InitCommonControlsEx(&controls);
+    CPropSheet sheet(nullptr, 0);
+    if (!sheet.LoadTitle(IDS_SHEET_TITLE)) return -1;
+    for (int i = 0; i < kDeviceCount; ++i)
+        if (present[i] != 0 && records[i] != nullptr && !sheet.AddDevicePage(i, records[i])) return -1;
+    return static_cast<int>(sheet.DoModal());
+}
+
+}  // namespace sheet

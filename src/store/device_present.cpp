@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <string.h>
 
-#include "ui/reg_key.h"
+#include "store/reg_key.h"
+#include "ui/text.h"
 
 namespace store {
 
@@ -13,10 +14,12 @@ const char kPortKey[] = "Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Set
 }
 
 int IsDevicePresent(int index) {
-    ui::RegKey key(HKEY_CURRENT_USER, kPortKey, KEY_QUERY_VALUE);
-    if (!key) return 0;
-    char name[24];
-    std::snprintf(name, sizeof name, "Port%d", index + 1);
+    HKEY opened = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return 0;
+    const UniqueKey key(opened);
+    char name[24] = "Port";
+    ::strcat(name, ui::Decimal(index + 1).c_str());
     // Only the length matters: with a size of 0 the query reports the data's length (or leaves
     // 0 for a missing value) whatever it returns, and never writes into the buffer.
     BYTE data[6] = {};

@@ -1,17 +1,19 @@
 #include "ui/combo_box.h"
 
-#include <vector>
+#include "ui/array.h"
 
 namespace ui {
 
-std::string ComboBox::GetItemText(int index) const {
+bool ComboBox::GetItemText(int index, Text& out) const {
+    out.Clear();
     LRESULT n = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
-    if (n == CB_ERR || n <= 0) return std::string();
-    std::vector<char> buf(static_cast<size_t>(n) + 1, '\0');
-    LRESULT got = Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buf.data()));
-    if (got == CB_ERR || got <= 0) return std::string();
-    buf.back() = '\0';
-    return std::string(buf.data());
+    if (n == CB_ERR || n <= 0) return true;
+    Array<char> buffer;
+    if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
+    buffer.data()[0] = '\0';
+    LRESULT got = Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    if (got == CB_ERR || got <= 0) return true;
+    return out.Assign(buffer.data(), static_cast<size_t>(got < n ? got : n));
 }
 
 }  // namespace ui

@@ -1,8 +1,7 @@
 // Drop-down list (combo box) with the operations the module uses.
 #pragma once
-#include <string>
-
 #include "ui/control.h"
+#include "ui/text.h"
 
 namespace ui {
 
@@ -10,15 +9,16 @@ class ComboBox : public Control {
 public:
     using Control::Control;
     void ResetContent() const { Send(CB_RESETCONTENT); }
-    int AddString(const std::string& text) const {
-        return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    // Index of the new item, or CB_ERR / CB_ERRSPACE.
+    int AddString(const char* text) const {
+        return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
     }
     int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
     // CB_ERR (-1) when nothing is selected.
     int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
     void SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WPARAM>(index)); }
-    // Item text; "" for an index out of range.
-    std::string GetItemText(int index) const;
+    // Item text into `out`; "" for an index out of range. False when memory ran out.
+    bool GetItemText(int index, Text& out) const;
     void SetDroppedWidth(int width) const { Send(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width)); }
 };
 

@@ -8,23 +8,21 @@ namespace ui {
 class Control {
 public:
     Control() = default;
-    explicit Control(HWND hwnd) : hwnd_(hwnd) {}
+    explicit Control(HWND hwnd) : m_hWnd(hwnd) {}
 
-    void Attach(HWND hwnd) { hwnd_ = hwnd; }
+    void Attach(HWND hwnd) { m_hWnd = hwnd; }
     // Binds to control `id` of `dialog`.
-    void Bind(HWND dialog, int id) { hwnd_ = ::GetDlgItem(dialog, id); }
-    HWND hwnd() const { return hwnd_; }
-    explicit operator bool() const { return hwnd_ != nullptr; }
+    void Bind(HWND dialog, int id) { m_hWnd = ::GetDlgItem(dialog, id); }
+    HWND hwnd() const { return m_hWnd; }
+    explicit operator bool() const { return m_hWnd != nullptr; }
 
-    void Enable(bool on) const { ::EnableWindow(hwnd_, on ? TRUE : FALSE); }
-    bool IsEnabled() const { return ::IsWindowEnabled(hwnd_) != FALSE; }
-    void Show(int command) const { ::ShowWindow(hwnd_, command); }
+    void Enable(bool on) const { ::EnableWindow(m_hWnd, on ? TRUE : FALSE); }
     LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const {
-        return ::SendMessageA(hwnd_, message, wp, lp);
+        return ::SendMessageA(m_hWnd, message, wp, lp);
     }
 
 protected:
-    HWND hwnd_ = nullptr;
+    HWND m_hWnd = nullptr;
 };
 
 }  // namespace ui

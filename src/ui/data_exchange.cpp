@@ -1,27 +1,24 @@
 #include "ui/data_exchange.h"
 
-#include <cctype>
-#include <string>
-
-#include "ui/strings.h"
-
 namespace ui {
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Digits with optional blanks around them and no more than an unsigned 32-bit value.
-bool ParseUnsigned(const std::string& text, unsigned& out) {
-    size_t i = 0, n = text.size();
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    size_t start = i;
+bool ParseUnsigned(const char* text, unsigned& out) {
+    const char* p = text;
+    while (IsBlank(*p)) ++p;
+    const char* start = p;
     unsigned long long v = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        v = v * 10 + static_cast<unsigned>(text[i] - '0');
+    while (*p >= '0' && *p <= '9') {
+        v = v * 10 + static_cast<unsigned>(*p - '0');
         if (v > 0xFFFFFFFFull) return false;
-        ++i;
+        ++p;
     }
-    if (i == start) return false;
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i != n) return false;
+    if (p == start) return false;
+    while (IsBlank(*p)) ++p;
+    if (*p != '\0') return false;
     out = static_cast<unsigned>(v);
     return true;
 }
@@ -29,17 +26,22 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 }  // namespace
 
 void DataExchange::Text(int id, unsigned& value) {
-    if (failed_) return;
-    HWND control = ::GetDlgItem(dialog_, id);
-    if (!save_) {
-        ::SetWindowTextA(control, Format("%u", value).c_str());
+    if (m_bFailed) return;
+    HWND control = ::GetDlgItem(m_hDialog, id);
+    // A number needs no heap: what does not fit here is no unsigned number anyway.
+    char text[64];
+    if (!m_bSave) {
+        ::SetWindowTextA(control, Decimal(static_cast<long long>(value)).c_str());
         return;
     }
+    text[0] = '\0';
+    const int n = ::GetWindowTextLengthA(control);
     unsigned read = 0;
-    if (ParseUnsigned(WindowText(control), read))
+    if (n >= 0 && n < static_cast<int>(sizeof text) && ::GetWindowTextA(control, text, sizeof text) >= 0 &&
+        ParseUnsigned(text, read))
         value = read;
     else
-        failed_ = true;
+        m_bFailed = true;
 }
 
 }  // namespace ui

@@ -3,29 +3,31 @@
 #pragma once
 #include <windows.h>
 
+#include "ui/text.h"
+
 namespace ui {
 
 class DataExchange {
 public:
     // `save`: from the controls into the members; otherwise into the controls.
-    DataExchange(HWND dialog, bool save) : dialog_(dialog), save_(save) {}
+    DataExchange(HWND dialog, bool save) : m_hDialog(dialog), m_bSave(save) {}
 
-    bool saving() const { return save_; }
+    bool saving() const { return m_bSave; }
     // A value could not be read back; the exchange stops there.
-    bool failed() const { return failed_; }
+    bool failed() const { return m_bFailed; }
 
     // Binds `control` to control `id` once; later exchanges leave the binding alone.
     template <class C>
     void Control(int id, C& control) {
-        if (!failed_ && !control.hwnd()) control.Bind(dialog_, id);
+        if (!m_bFailed && !control.hwnd()) control.Bind(m_hDialog, id);
     }
     // An unsigned decimal number; reading fails on anything else, e.g. an empty text.
     void Text(int id, unsigned& value);
 
 private:
-    HWND dialog_;
-    bool save_;
-    bool failed_ = false;
+    HWND m_hDialog;
+    bool m_bSave;
+    bool m_bFailed = false;
 };
 
 }  // namespace ui

@@ -1,13 +1,13 @@
 #include "ui/dialog.h"
 
 #include "ui/module.h"
-#include "ui/owner.h"
+#include "ui/default_owner.h"
 
 namespace ui {
 
 INT_PTR Dialog::DoModal(HWND parent) {
     if (parent == nullptr) parent = DefaultOwner();
-    return ::DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(template_id_), parent, &Dialog::Proc,
+    return ::DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(m_nTemplate), parent, &Dialog::Proc,
                              reinterpret_cast<LPARAM>(this));
 }
 

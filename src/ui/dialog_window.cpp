@@ -15,24 +15,14 @@ INT_PTR DialogWindow::Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp,
     if (message == WM_INITDIALOG) {
         self = created;
         if (self == nullptr) return FALSE;
-        self->hwnd_ = hwnd;
+        self->m_hWnd = hwnd;
         ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
     } else {
         self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
     }
     if (self == nullptr) return FALSE;
-    // The platform's window procedure is between us and the caller: nothing may unwind through it.
-    INT_PTR r = FALSE;
-    try {
-        r = self->Handle(message, wp, lp);
-    } catch (...) {
-        try {
-            self->OnHandlerFailed(message);
-        } catch (...) {
-        }
-        r = FALSE;
-    }
-    if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+    INT_PTR r = self->Handle(message, wp, lp);
+    if (message == WM_NCDESTROY) self->m_hWnd = nullptr;
     return r;
 }
 

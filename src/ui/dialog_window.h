@@ -12,28 +12,26 @@ public:
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
-    HWND Item(int id) const { return ::GetDlgItem(hwnd_, id); }
+    HWND hwnd() const { return m_hWnd; }
+    HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
 protected:
     // The class's message table (see dispatch.h); true when handled, with `result` set.
     virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
     // Everything the class does with a message; the value is the dialog procedure's.
     virtual INT_PTR Handle(UINT message, WPARAM wp, LPARAM lp) = 0;
-    // A handler threw; the message is treated as not handled.
-    virtual void OnHandlerFailed(UINT) {}
 
     // Runs the message table. A handled command or notification leaves its result where the
     // platform reads it.
     bool Routed(UINT message, WPARAM wp, LPARAM lp);
     // Leaves a notification's result where the platform reads it.
-    void SetMessageResult(LRESULT result) { ::SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result); }
+    void SetMessageResult(LRESULT result) { ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result); }
 
     // The body of a dialog procedure. `created` is the object that WM_INITDIALOG hands over; it
     // is kept with the window for every later message.
     static INT_PTR Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, DialogWindow* created);
 
-    HWND hwnd_ = nullptr;
+    HWND m_hWnd = nullptr;
 };
 
 }  // namespace ui

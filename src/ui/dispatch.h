@@ -1,5 +1,5 @@
 // Per-class message tables: each window class lists (message, control id, notification) ->
-// member handler in a static array and routes its messages through Route().
+// member handler in a static array and routes its commands and notifications through Route().
 #pragma once
 #include <windows.h>
 
@@ -9,30 +9,23 @@ namespace ui {
 
 template <class T>
 struct Handler {
-    UINT message;  // WM_COMMAND, WM_NOTIFY or any other window message
-    UINT id;       // control id (WM_COMMAND, WM_NOTIFY)
-    UINT code;     // notification code (WM_COMMAND, WM_NOTIFY)
+    UINT message;  // WM_COMMAND or WM_NOTIFY
+    UINT id;       // control id
+    UINT code;     // notification code
     void (T::*command)();
     void (T::*notify)(NMHDR*, LRESULT*);
-    LRESULT (T::*plain)(WPARAM, LPARAM);
 };
 
 // BN_CLICKED, CBN_SELCHANGE, ... from control `id`.
 template <class T>
 constexpr Handler<T> OnCommand(UINT id, UINT code, void (T::*f)()) {
-    return {WM_COMMAND, id, code, f, nullptr, nullptr};
+    return {WM_COMMAND, id, code, f, nullptr};
 }
 
 // WM_NOTIFY with `code` from control `id`; the handler sets the notification result.
 template <class T>
 constexpr Handler<T> OnNotify(UINT id, UINT code, void (T::*f)(NMHDR*, LRESULT*)) {
-    return {WM_NOTIFY, id, code, nullptr, f, nullptr};
-}
-
-// Any other message; the handler's return value is the message result.
-template <class T>
-constexpr Handler<T> OnMessage(UINT message, LRESULT (T::*f)(WPARAM, LPARAM)) {
-    return {message, 0, 0, nullptr, nullptr, f};
+    return {WM_NOTIFY, id, code, nullptr, f};
 }
 
 // Looks the message up in `table` and calls the first matching handler. Returns false when no
@@ -55,8 +48,6 @@ bool Route(T* self, const Handler<T> (&table)[N], UINT message, WPARAM wp, LPARA
             (self->*h.notify)(reinterpret_cast<NMHDR*>(lp), &result);
             return true;
         }
-        result = (self->*h.plain)(wp, lp);
-        return true;
     }
     return false;
 }

@@ -1,59 +1,56 @@
 #include "ui/list_view.h"
 
-#include <cstring>
-#include <vector>
+#include <string.h>
 
 namespace ui {
-
-int ListView::InsertColumn(int column, const std::string& title, int width, int format,
-                           int sub_item) const {
-    LVCOLUMNA c = {};
-    c.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    c.fmt = format;
-    c.cx = width;
-    c.pszText = const_cast<char*>(title.c_str());
-    c.iSubItem = sub_item;
-    return static_cast<int>(Send(LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&c)));
-}
-
 namespace {
 
 UINT MarkImage(bool checked) { return INDEXTOSTATEIMAGEMASK(checked ? 2 : 1); }
 
 }  // namespace
 
-int ListView::AppendItem(bool checked) const {
-    char empty[1] = "";
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_STATE;
-    item.iItem = GetItemCount();
-    item.pszText = empty;
-    item.state = MarkImage(checked);
-    item.stateMask = LVIS_STATEIMAGEMASK;
-    return static_cast<int>(Send(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+int ListView::InsertColumn(int column, const char* title, int width) const {
+    LVCOLUMNA c = {};
+    c.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    c.fmt = LVCFMT_LEFT;
+    c.cx = width;
+    c.pszText = const_cast<char*>(title);
+    c.iSubItem = 0;
+    return static_cast<int>(Send(LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&c)));
 }
 
-bool ListView::SetItemText(int item, int sub_item, const std::string& text) const {
+int ListView::InsertItem(int item, bool checked) const {
+    // A row without LVIF_TEXT has an empty label already; only the state image is set.
+    LVITEMA it = {};
+    it.mask = LVIF_STATE;
+    it.iItem = item;
+    it.state = MarkImage(checked);
+    it.stateMask = LVIS_STATEIMAGEMASK;
+    return static_cast<int>(Send(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&it)));
+}
+
+bool ListView::SetItemText(int item, int sub_item, const char* text) const {
     LVITEMA it = {};
     it.iSubItem = sub_item;
-    it.pszText = const_cast<char*>(text.c_str());
+    it.pszText = const_cast<char*>(text);
     return Send(LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&it)) != FALSE;
 }
 
-std::string ListView::GetItemText(int item, int sub_item, int capacity) const {
-    if (capacity <= 0) return std::string();
-    std::vector<char> buf(static_cast<size_t>(capacity), '\0');
+const char* ListView::GetItemText(int item, int sub_item, char* buffer, int capacity) const {
+    if (capacity <= 0) return "";
+    buffer[0] = '\0';
     LVITEMA it = {};
     it.iSubItem = sub_item;
-    it.pszText = buf.data();
+    it.pszText = buffer;
     it.cchTextMax = capacity;
     Send(LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&it));
     // A text longer than the buffer can come back without its terminator.
-    buf.back() = '\0';
-    // The control may hand back its own storage instead of filling ours.
-    const char* text = it.pszText ? it.pszText : buf.data();
-    if (text != buf.data()) return std::string(text, strnlen(text, static_cast<size_t>(capacity) - 1));
-    return std::string(buf.data());
+    buffer[capacity - 1] = '\0';
+    if (it.pszText == nullptr || it.pszText == buffer) return buffer;
+    // The control's own storage: copied, so that the same length limit holds.
+    ::strncpy(buffer, it.pszText, static_cast<size_t>(capacity) - 1);
+    buffer[capacity - 1] = '\0';
+    return buffer;
 }
 
 void ListView::SetCheck(int item, bool checked) const {

@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <string>
-
 #include "ui/control.h"
 
 namespace ui {
@@ -24,16 +22,18 @@ public:
     }
 
     bool DeleteColumn(int column) const { return Send(LVM_DELETECOLUMN, column) != FALSE; }
-    int InsertColumn(int column, const std::string& title, int width, int format = LVCFMT_LEFT,
-                     int sub_item = 0) const;
-    int GetColumnWidth(int column) const { return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, column)); }
+    int InsertColumn(int column, const char* title, int width) const;
 
     int GetItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
-    // Appends a row with an empty label and the mark's state image; returns its index or -1.
-    int AppendItem(bool checked) const;
-    bool SetItemText(int item, int sub_item, const std::string& text) const;
-    // Reads at most `capacity` - 1 characters, always terminated.
-    std::string GetItemText(int item, int sub_item, int capacity) const;
+    // Tells the list how many rows are coming, so that it allocates once.
+    void SetItemCount(int count) const { Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(count)); }
+    // Inserts row `item` (an index past the last row appends) with no label and the mark's state
+    // image; returns its index or -1.
+    int InsertItem(int item, bool checked) const;
+    bool SetItemText(int item, int sub_item, const char* text) const;
+    // Reads the text into `buffer` (at most `capacity` - 1 characters), always terminated, and
+    // returns where the text is: the control may hand back its own storage instead.
+    const char* GetItemText(int item, int sub_item, char* buffer, int capacity) const;
 
     // Marks drawn with state image 2 (ticked) and 1 (clear).
     void SetCheck(int item, bool checked) const;

@@ -1,5 +1,4 @@
-// The paint context of WM_PAINT (BeginPaint), ended at scope end, also when painting is cut
-// short by an exception.
+// The paint context of WM_PAINT (BeginPaint), ended at scope end on every way out.
 #pragma once
 #include <windows.h>
 
@@ -7,17 +6,17 @@ namespace ui {
 
 class PaintDC {
 public:
-    explicit PaintDC(HWND hwnd) : hwnd_(hwnd), dc_(::BeginPaint(hwnd, &ps_)) {}
-    ~PaintDC() { ::EndPaint(hwnd_, &ps_); }
+    explicit PaintDC(HWND hwnd) : m_hWnd(hwnd), m_hDC(::BeginPaint(hwnd, &m_ps)) {}
+    ~PaintDC() { ::EndPaint(m_hWnd, &m_ps); }
     PaintDC(const PaintDC&) = delete;
     PaintDC& operator=(const PaintDC&) = delete;
 
-    HDC get() const { return dc_; }
+    HDC get() const { return m_hDC; }
 
 private:
-    HWND hwnd_;
-    PAINTSTRUCT ps_ = {};
-    HDC dc_;
+    HWND m_hWnd;
+    PAINTSTRUCT m_ps = {};
+    HDC m_hDC;
 };
 
 }  // namespace ui

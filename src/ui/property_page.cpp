@@ -10,14 +10,14 @@ PROPSHEETPAGEA PropertyPage::Description() {
     page.dwSize = sizeof page;
     page.dwFlags = PSP_DEFAULT;
     page.hInstance = ModuleInstance();
-    page.pszTemplate = MAKEINTRESOURCEA(template_id_);
+    page.pszTemplate = MAKEINTRESOURCEA(m_nTemplate);
     page.pfnDlgProc = &PropertyPage::Proc;
     page.lParam = reinterpret_cast<LPARAM>(this);
     return page;
 }
 
 bool PropertyPage::UpdateData(bool save) {
-    DataExchange dx(hwnd_, save);
+    DataExchange dx(m_hWnd, save);
     DoDataExchange(dx);
     return !dx.failed();
 }
@@ -25,6 +25,10 @@ bool PropertyPage::UpdateData(bool save) {
 BOOL PropertyPage::OnInitDialog() {
     UpdateData(false);
     return TRUE;
+}
+
+void PropertyPage::Fail() {
+    if (m_pSheet) m_pSheet->End(-1);
 }
 
 INT_PTR CALLBACK PropertyPage::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
@@ -40,7 +44,7 @@ INT_PTR PropertyPage::Handle(UINT message, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
     if (message == WM_NOTIFY && lp != 0) {
         const NMHDR& hdr = *reinterpret_cast<const NMHDR*>(lp);
-        if (hdr.hwndFrom == ::GetParent(hwnd_) && OnSheetNotify(hdr, result)) {
+        if (hdr.hwndFrom == ::GetParent(m_hWnd) && OnSheetNotify(hdr, result)) {
             SetMessageResult(result);
             return TRUE;
         }
@@ -53,14 +57,12 @@ bool PropertyPage::OnSheetNotify(const NMHDR& hdr, LRESULT& result) {
     case PSN_KILLACTIVE:
         result = OnKillActive() ? FALSE : TRUE;
         return true;
-    case PSN_APPLY: {
-        bool ok = OnApply();
-        if (ok && sheet_) sheet_->confirmed_ = true;
-        result = ok ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+    case PSN_APPLY:
+        if (m_pSheet) m_pSheet->Confirm(true);
+        result = PSNRET_NOERROR;
         return true;
-    }
     case PSN_RESET:
-        if (sheet_) sheet_->confirmed_ = false;
+        if (m_pSheet) m_pSheet->Confirm(false);
         result = 0;
         return true;
     }

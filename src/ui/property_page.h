@@ -14,8 +14,9 @@ class PropertySheet;
 
 class PropertyPage : public DialogWindow {
 public:
-    explicit PropertyPage(UINT template_id) : template_id_(template_id) {}
+    explicit PropertyPage(UINT template_id = 0) : m_nTemplate(template_id) {}
 
+    void SetTemplate(UINT template_id) { m_nTemplate = template_id; }
     // The page as the platform takes it; the caption comes from the template.
     PROPSHEETPAGEA Description();
 
@@ -28,8 +29,10 @@ protected:
     virtual BOOL OnInitDialog();
     // The user leaves the page (another tab, or OK). False keeps the page active.
     virtual bool OnKillActive() { return UpdateData(true); }
-    // The user confirmed the sheet. False keeps the sheet open on this page.
-    virtual bool OnApply() { return true; }
+
+    // The page cannot go on (memory ran out): the sheet ends at once with -1, so that nothing
+    // half made can be confirmed.
+    void Fail();
 
 private:
     friend class PropertySheet;
@@ -38,8 +41,8 @@ private:
     // PSN_* from the sheet; true when handled, with the notification's result set.
     bool OnSheetNotify(const NMHDR& hdr, LRESULT& result);
 
-    UINT template_id_;
-    PropertySheet* sheet_ = nullptr;
+    UINT m_nTemplate;
+    PropertySheet* m_pSheet = nullptr;
 };
 
 }  // namespace ui

@@ -1,63 +1,67 @@
 #include "ui/property_sheet.h"
 
+#include "ui/default_owner.h"
 #include "ui/module.h"
-#include "ui/owner.h"
 #include "ui/property_page.h"
-#include "ui/strings.h"
 
 namespace ui {
-PropertySheet::PropertySheet(UINT caption_id, HWND parent, UINT start_page)
-    : caption_(LoadText(caption_id)), parent_(parent), start_page_(start_page) {}
 
-void PropertySheet::AddPage(PropertyPage* page) {
-    pages_.push_back(page);
-    page->sheet_ = this;
+PropertySheet::PropertySheet(HWND parent, UINT start_page)
+    : m_hParent(parent), m_nStartPage(start_page) {}
+
+bool PropertySheet::AddPage(PropertyPage* page) {
+    if (!m_arrPages.Push(page)) return false;
+    page->m_pSheet = this;
+    return true;
 }
 
-void PropertySheet::SetTitle(const std::string& title, DWORD style) {
-    caption_ = title;
-    flags_ = (flags_ & ~static_cast<DWORD>(PSH_PROPTITLE)) | (style & PSH_PROPTITLE);
+bool PropertySheet::SetTitle(const char* title, DWORD style) {
+    if (!m_strCaption.Assign(title)) return false;
+    m_dwFlags = (m_dwFlags & ~static_cast<DWORD>(PSH_PROPTITLE)) | (style & PSH_PROPTITLE);
+    return true;
 }
 
 INT_PTR PropertySheet::DoModal() {
-    std::vector<PROPSHEETPAGEA> descriptions;
-    descriptions.reserve(pages_.size());
-    for (PropertyPage* page : pages_) descriptions.push_back(page->Description());
+    Array<PROPSHEETPAGEA> descriptions;
+    if (!descriptions.Reserve(m_arrPages.size())) return -1;
+    for (PropertyPage* page : m_arrPages) descriptions.Push(page->Description());
 
-    HWND owner = parent_ ? parent_ : DefaultOwner();
+    HWND owner = m_hParent ? m_hParent : DefaultOwner();
     PROPSHEETHEADERA header = {};
     header.dwSize = sizeof header;
-    header.dwFlags = flags_ | PSH_PROPSHEETPAGE | PSH_MODELESS;
+    header.dwFlags = m_dwFlags | PSH_PROPSHEETPAGE | PSH_MODELESS;
     header.hwndParent = owner;
     header.hInstance = ModuleInstance();
-    header.pszCaption = caption_.c_str();
+    header.pszCaption = m_strCaption.c_str();
     header.nPages = static_cast<UINT>(descriptions.size());
-    header.nStartPage = start_page_;
+    header.nStartPage = m_nStartPage;
     header.ppsp = descriptions.empty() ? nullptr : descriptions.data();
 
-    ended_ = false;
-    confirmed_ = false;
-    result_ = IDCANCEL;
+    m_bEnded = false;
+    m_bConfirmed = false;
+    m_nResult = IDCANCEL;
     INT_PTR made = ::PropertySheetA(&header);
     HWND sheet = reinterpret_cast<HWND>(made);
     if (made == 0 || made == -1 || !::IsWindow(sheet)) return -1;
-    window_.Attach(sheet);
+    m_hSheet = sheet;
+    m_window.Attach(sheet);
 
     bool disabled = owner && ::IsWindowEnabled(owner) && ::EnableWindow(owner, FALSE) == 0;
     INT_PTR result = RunLoop(sheet);
     // Enabled again before the sheet goes, so that activation returns to the owner.
     if (disabled) ::EnableWindow(owner, TRUE);
     if (::IsWindow(sheet)) ::DestroyWindow(sheet);
-    window_.Detach();
+    m_window.Detach();
+    m_hSheet = nullptr;
     return result;
 }
 
 INT_PTR PropertySheet::RunLoop(HWND sheet) {
-    while (!ended_) {
+    while (!m_bEnded) {
         if (!::IsWindow(sheet)) break;
         // A modeless platform sheet has no current page any more once OK or Cancel ended it.
-        if (!pages_.empty() && PropSheet_GetCurrentPageHwnd(sheet) == nullptr) {
-            End(confirmed_ ? IDOK : IDCANCEL);
+        if (!m_arrPages.empty() && PropSheet_GetCurrentPageHwnd(sheet) == nullptr) {
+            End(m_bConfirmed ? IDOK : IDCANCEL);
             break;
         }
         MSG msg;
@@ -73,28 +77,39 @@ INT_PTR PropertySheet::RunLoop(HWND sheet) {
             ::DispatchMessageA(&msg);
         }
     }
-    return result_;
+    return m_nResult;
 }
 
 void PropertySheet::End(INT_PTR result) {
-    if (ended_) return;
-    ended_ = true;
-    result_ = result;
+    if (m_bEnded) return;
+    m_bEnded = true;
+    m_nResult = result;
+    Wake();
+}
+
+void PropertySheet::Confirm(bool ok) {
+    m_bConfirmed = ok;
+    Wake();
+}
+
+void PropertySheet::Wake() {
+    // The loop may be waiting in GetMessage, which a sent message does not end.
+    if (m_hSheet) ::PostMessageA(m_hSheet, WM_NULL, 0, 0);
 }
 
 LRESULT PropertySheet::Window::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
-    if (sheet_.pages_.empty()) {
+    if (m_sheet.m_arrPages.empty()) {
         switch (message) {
         case WM_COMMAND:
-            if (LOWORD(wp) == IDOK) { sheet_.End(IDOK); return 0; }
-            if (LOWORD(wp) == IDCANCEL) { sheet_.End(IDCANCEL); return 0; }
+            if (LOWORD(wp) == IDOK) { m_sheet.End(IDOK); return 0; }
+            if (LOWORD(wp) == IDCANCEL) { m_sheet.End(IDCANCEL); return 0; }
             break;
         case WM_SYSCOMMAND:
-            if ((wp & 0xFFF0) == SC_CLOSE) { sheet_.End(IDCANCEL); return 0; }
+            if ((wp & 0xFFF0) == SC_CLOSE) { m_sheet.End(IDCANCEL); return 0; }
             break;
         case PSM_PRESSBUTTON:
-            if (wp == PSBTN_OK) { sheet_.End(IDOK); return TRUE; }
-            if (wp == PSBTN_CANCEL) { sheet_.End(IDCANCEL); return TRUE; }
+            if (wp == PSBTN_OK) { m_sheet.End(IDOK); return TRUE; }
+            if (wp == PSBTN_CANCEL) { m_sheet.End(IDCANCEL); return TRUE; }
             break;
         }
     }

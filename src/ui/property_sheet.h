@@ -1,15 +1,15 @@
 // A modal property sheet over the platform's sheet, with pages of this module. The sheet runs
 // its own modal loop over a modeless platform sheet, so that it also ends when it has no page
-// (the platform's modal sheet here ignores OK, Cancel and its close box then).
+// (the platform's modal sheet here ignores OK, Cancel and its close box then), and however it
+// was ended: by the user, by a message from another thread, or by a page that failed.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
 
-#include <string>
-#include <vector>
-
+#include "ui/array.h"
 #include "ui/subclass.h"
+#include "ui/text.h"
 
 namespace ui {
 
@@ -17,28 +17,28 @@ class PropertyPage;
 
 class PropertySheet {
 public:
-    // The caption is string `caption_id` of this module; `parent` may be null (see DoModal).
-    PropertySheet(UINT caption_id, HWND parent, UINT start_page);
+    // `parent` may be null (see DoModal).
+    PropertySheet(HWND parent, UINT start_page);
     virtual ~PropertySheet() = default;
     PropertySheet(const PropertySheet&) = delete;
     PropertySheet& operator=(const PropertySheet&) = delete;
 
-    // Pages show in the order they were added. The page must outlive the sheet's run.
-    void AddPage(PropertyPage* page);
-    int GetPageCount() const { return static_cast<int>(pages_.size()); }
+    // Pages show in the order they were added. The page must outlive the sheet's run. False
+    // when memory ran out.
+    bool AddPage(PropertyPage* page);
 
     // `style` PSH_PROPTITLE lets the platform put "Properties for" before the title; 0 shows it
-    // as it stands.
-    void SetTitle(const std::string& title, DWORD style);
+    // as it stands. False when memory ran out.
+    bool SetTitle(const char* title, DWORD style);
     // The header flags handed to the platform (PSH_NOAPPLYNOW, PSH_HASHELP, ...).
-    DWORD& Flags() { return flags_; }
+    DWORD& Flags() { return m_dwFlags; }
 
-    // Shows the sheet and returns when the user closed it: IDOK when confirmed, IDCANCEL when
-    // cancelled or closed, -1 when it could not be shown. Without a parent, the sheet is owned
-    // by the thread's active window, which stays disabled while the sheet is open.
+    // Shows the sheet and returns when it was closed: IDOK when confirmed, IDCANCEL when
+    // cancelled or closed, -1 when it could not be shown or a page failed. Without a parent, the
+    // sheet is owned by the thread's active window, which stays disabled while the sheet is open.
     virtual INT_PTR DoModal();
 
-    HWND hwnd() const { return window_.hwnd(); }
+    HWND hwnd() const { return m_window.hwnd(); }
 
 private:
     friend class PropertyPage;
@@ -46,27 +46,33 @@ private:
     // The sheet's own window, watched for the ways a sheet without pages must still end.
     class Window : public Subclass {
     public:
-        explicit Window(PropertySheet& sheet) : sheet_(sheet) {}
+        explicit Window(PropertySheet& sheet) : m_sheet(sheet) {}
 
     protected:
         LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
 
     private:
-        PropertySheet& sheet_;
+        PropertySheet& m_sheet;
     };
 
+    // Ends the loop with `result` (the first end counts) and wakes it, also when the call comes
+    // in a message sent from another thread while the loop waits.
     void End(INT_PTR result);
+    // A page saw OK (PSN_APPLY) or Cancel (PSN_RESET); the platform ends the sheet after it.
+    void Confirm(bool ok);
+    void Wake();
     INT_PTR RunLoop(HWND sheet);
 
-    std::string caption_;
-    HWND parent_;
-    UINT start_page_;
-    DWORD flags_ = PSH_DEFAULT;
-    std::vector<PropertyPage*> pages_;
-    Window window_{*this};
-    bool ended_ = false;
-    INT_PTR result_ = IDCANCEL;
-    bool confirmed_ = false;  // set by the pages: PSN_APPLY on OK, PSN_RESET on Cancel
+    Text m_strCaption;
+    HWND m_hParent;
+    UINT m_nStartPage;
+    DWORD m_dwFlags = PSH_DEFAULT;
+    Array<PropertyPage*> m_arrPages;
+    Window m_window{*this};
+    HWND m_hSheet = nullptr;
+    bool m_bEnded = false;
+    INT_PTR m_nResult = IDCANCEL;
+    bool m_bConfirmed = false;
 };
 
 }  // namespace ui

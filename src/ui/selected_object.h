@@ -7,16 +7,16 @@ namespace ui {
 class SelectedObject {
 public:
     SelectedObject(HDC dc, HGDIOBJ object)
-        : dc_(dc), previous_(object ? ::SelectObject(dc, object) : nullptr) {}
+        : m_hDC(dc), m_hPrevious(object ? ::SelectObject(dc, object) : nullptr) {}
     ~SelectedObject() {
-        if (previous_) ::SelectObject(dc_, previous_);
+        if (m_hPrevious) ::SelectObject(m_hDC, m_hPrevious);
     }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
 
 private:
-    HDC dc_;
-    HGDIOBJ previous_;
+    HDC m_hDC;
+    HGDIOBJ m_hPrevious;
 };
 
 }  // namespace ui

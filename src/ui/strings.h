@@ -1,18 +1,16 @@
-// String helpers over std::string.
+// Texts from the module's resources and from windows.
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include "ui/text.h"
 
 namespace ui {
 
-// printf-style formatting into a std::string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// String resource `id` of this module into `out`; a missing id gives "". False when memory ran
+// out.
+bool LoadText(UINT id, Text& out);
 
-// String resource `id` of this module; a missing id gives "".
-std::string LoadText(UINT id);
-
-// Text of a window (control, dialog) as the platform reports it.
-std::string WindowText(HWND hwnd);
+// Text of a window (control, dialog) as the platform reports it. False when memory ran out.
+bool WindowText(HWND hwnd, Text& out);
 
 }  // namespace ui

@@ -14,7 +14,7 @@ const char kOriginalProp[] = "ZoUI.Subclass.Original";
 Subclass::~Subclass() { Detach(); }
 
 bool Subclass::Attach(HWND hwnd) {
-    if (hwnd_ != nullptr || !::IsWindow(hwnd) || ::GetPropA(hwnd, kObjectProp) != nullptr)
+    if (m_hWnd != nullptr || !::IsWindow(hwnd) || ::GetPropA(hwnd, kObjectProp) != nullptr)
         return false;
     WNDPROC original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
     if (original == nullptr) return false;
@@ -23,27 +23,27 @@ bool Subclass::Attach(HWND hwnd) {
         ::RemovePropA(hwnd, kObjectProp);
         return false;
     }
-    hwnd_ = hwnd;
-    original_ = original;
+    m_hWnd = hwnd;
+    m_pfnOriginal = original;
     ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
     return true;
 }
 
 void Subclass::Detach() {
-    if (hwnd_ == nullptr) return;
-    if (::IsWindow(hwnd_)) {
-        ::RemovePropA(hwnd_, kObjectProp);
-        if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd_, GWLP_WNDPROC)) == &Subclass::Proc) {
-            ::SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-            ::RemovePropA(hwnd_, kOriginalProp);
+    if (m_hWnd == nullptr) return;
+    if (::IsWindow(m_hWnd)) {
+        ::RemovePropA(m_hWnd, kObjectProp);
+        if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &Subclass::Proc) {
+            ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
+            ::RemovePropA(m_hWnd, kOriginalProp);
         }
     }
-    hwnd_ = nullptr;
-    original_ = nullptr;
+    m_hWnd = nullptr;
+    m_pfnOriginal = nullptr;
 }
 
 LRESULT Subclass::Default(UINT message, WPARAM wp, LPARAM lp) {
-    return ::CallWindowProcA(original_, hwnd_, message, wp, lp);
+    return ::CallWindowProcA(m_pfnOriginal, m_hWnd, message, wp, lp);
 }
 
 LRESULT CALLBACK Subclass::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
@@ -54,13 +54,7 @@ LRESULT CALLBACK Subclass::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
         return original ? ::CallWindowProcA(original, hwnd, message, wp, lp)
                         : ::DefWindowProcA(hwnd, message, wp, lp);
     }
-    LRESULT result = 0;
-    // The platform's code is between us and the caller: nothing may unwind through it.
-    try {
-        result = self->WindowProc(message, wp, lp);
-    } catch (...) {
-        result = self->Default(message, wp, lp);
-    }
+    LRESULT result = self->WindowProc(message, wp, lp);
     if (message == WM_NCDESTROY) {
         self->Detach();
         self->OnDetached();

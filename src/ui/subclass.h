@@ -16,7 +16,7 @@ public:
     // False when `hwnd` is no window or this object already holds one.
     bool Attach(HWND hwnd);
     void Detach();
-    HWND hwnd() const { return hwnd_; }
+    HWND hwnd() const { return m_hWnd; }
 
 protected:
     // Every message of the window; pass what is not handled to Default.
@@ -32,8 +32,8 @@ protected:
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
 
-    HWND hwnd_ = nullptr;
-    WNDPROC original_ = nullptr;
+    HWND m_hWnd = nullptr;
+    WNDPROC m_pfnOriginal = nullptr;
 };
 
 }  // namespace ui

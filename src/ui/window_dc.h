@@ -6,19 +6,19 @@ namespace ui {
 
 class WindowDC {
 public:
-    explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(::GetDC(hwnd)) {}
+    explicit WindowDC(HWND hwnd) : m_hWnd(hwnd), m_hDC(::GetDC(hwnd)) {}
     ~WindowDC() {
-        if (dc_) ::ReleaseDC(hwnd_, dc_);
+        if (m_hDC) ::ReleaseDC(m_hWnd, m_hDC);
     }
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
 
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
+    HDC get() const { return m_hDC; }
+    explicit operator bool() const { return m_hDC != nullptr; }
 
 private:
-    HWND hwnd_;
-    HDC dc_;
+    HWND m_hWnd;
+    HDC m_hDC;
 };
 
 }  // namespace ui

@@ -110,11 +110,11 @@ protected:
     HWND host_ = nullptr;
     HWND static_ = nullptr;
     HCURSOR hand_ = nullptr;
-    HintLink link_{nullptr};
+    controls::HintLink link_{nullptr};
 };
 
 TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
-    EXPECT_FALSE(link_.Configure("Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    EXPECT_EQ(link_.Configure("Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kNotReady);
     EXPECT_FALSE(link_.ready());
 }
 
@@ -137,7 +137,7 @@ TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing
 TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     const SIZE extent = ArialExtent("Hilfe zum Ger\xE4t", true);
     RECT w = WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
@@ -166,7 +166,7 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
 TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     MoveTo(zt::CentreOf(static_));
     zt::Pump(30);
     ASSERT_TRUE(link_.hover());
@@ -182,7 +182,7 @@ TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
 
 TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     const std::string longer = "Hilfe zum Ger\xE4t und zu seinen Monitoren";
     ::SetWindowTextA(static_, longer.c_str());
     ::UpdateWindow(static_);
@@ -195,7 +195,7 @@ TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
 
 TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_TRUE(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     ClickLink();
     HWND popup = FindPopup();
     ASSERT_NE(popup, nullptr);
@@ -209,7 +209,7 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
 // left: no pop-up, and the press is still remembered.
 TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_TRUE(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     MoveTo(zt::CentreOf(static_));
     zt::LeftDown();
     EXPECT_TRUE(link_.pressed());
@@ -223,7 +223,7 @@ TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
 
 TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_TRUE(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     ClickLink();
     EXPECT_EQ(::GetCursor(), hand_);
     EXPECT_EQ(FindPopup(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
 TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetIconMode(true);
-    ASSERT_TRUE(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"));
+    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     RECT w = WindowRect(static_);
     EXPECT_EQ(w.right - w.left, 250);
     EXPECT_EQ(w.bottom - w.top, 60);

@@ -43,7 +43,7 @@ TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
         ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     ui::ComboBox list(combo);
     const int expected = (c.widest.empty() ? 0 : TextWidth(combo, c.widest)) + Chrome();
-    EXPECT_EQ(FitComboDroppedWidth(list), expected);
+    EXPECT_EQ(sheet::FitComboDroppedWidth(list), expected);
     // The platform reports at least the list's own width.
     RECT r = {};
     ::GetWindowRect(combo, &r);

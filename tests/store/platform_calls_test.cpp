@@ -18,7 +18,6 @@ namespace {
 std::vector<std::string> g_calls;
 HKEY g_openedKey = nullptr;
 
-decltype(&::GetPrivateProfileIntA) g_getInt;
 decltype(&::GetPrivateProfileStringA) g_getString;
 decltype(&::WritePrivateProfileStringA) g_writeString;
 decltype(&::RegOpenKeyExA) g_regOpen;
@@ -26,12 +25,6 @@ decltype(&::RegQueryValueExA) g_regQuery;
 decltype(&::RegCloseKey) g_regClose;
 
 std::string Text(const char* s) { return s ? std::string("\"") + s + "\"" : "null"; }
-
-UINT WINAPI RecordGetInt(LPCSTR section, LPCSTR key, INT fallback, LPCSTR file) {
-    g_calls.push_back("int " + Text(section) + " " + Text(key) + " default " + std::to_string(fallback) + " " +
-                      Text(file));
-    return g_getInt(section, key, fallback, file);
-}
 
 DWORD WINAPI RecordGetString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, DWORD size, LPCSTR file) {
     g_calls.push_back("string " + Text(section) + " " + Text(key) + " default " + Text(fallback) + " size " +
@@ -76,15 +69,13 @@ HMODULE Module() { return ::GetModuleHandleA("ZOVazaRid_UI.dll"); }
 class Recording {
 public:
     Recording()
-        : getInt_(Module(), "KERNEL32.dll", "GetPrivateProfileIntA", reinterpret_cast<void*>(&RecordGetInt)),
-          getString_(Module(), "KERNEL32.dll", "GetPrivateProfileStringA",
+        : getString_(Module(), "KERNEL32.dll", "GetPrivateProfileStringA",
                      reinterpret_cast<void*>(&RecordGetString)),
           writeString_(Module(), "KERNEL32.dll", "WritePrivateProfileStringA",
                        reinterpret_cast<void*>(&RecordWriteString)),
           regOpen_(Module(), "ADVAPI32.dll", "RegOpenKeyExA", reinterpret_cast<void*>(&RecordRegOpen)),
           regQuery_(Module(), "ADVAPI32.dll", "RegQueryValueExA", reinterpret_cast<void*>(&RecordRegQuery)),
           regClose_(Module(), "ADVAPI32.dll", "RegCloseKey", reinterpret_cast<void*>(&RecordRegClose)) {
-        g_getInt = getInt_.Original<decltype(g_getInt)>();
         g_getString = getString_.Original<decltype(g_getString)>();
         g_writeString = writeString_.Original<decltype(g_writeString)>();
         g_regOpen = regOpen_.Original<decltype(g_regOpen)>();
@@ -92,10 +83,10 @@ public:
         g_regClose = regClose_.Original<decltype(g_regClose)>();
         g_calls.clear();
     }
-    bool Complete() const { return getInt_ && getString_ && writeString_ && regOpen_ && regQuery_ && regClose_; }
+    bool Complete() const { return getString_ && writeString_ && regOpen_ && regQuery_ && regClose_; }
 
 private:
-    zt::ImportHook getInt_, getString_, writeString_, regOpen_, regQuery_, regClose_;
+    zt::ImportHook getString_, writeString_, regOpen_, regQuery_, regClose_;
 };
 
 const char kPorts[] = "\"Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings\"";
@@ -107,10 +98,10 @@ std::vector<std::string> Probe(int device, int size) {
             "close opened key"};
 }
 
-std::vector<std::string> Ints(int device, std::initializer_list<const char*> keysWithDefaults) {
+std::vector<std::string> Reads(int device, std::initializer_list<const char*> keysWithDefaults) {
     std::vector<std::string> out;
     for (const char* k : keysWithDefaults)
-        out.push_back("int \"ZoJoystick" + std::to_string(device) + "\" " + k + " \"RukFKey.ini\"");
+        out.push_back("string \"ZoJoystick" + std::to_string(device) + "\" " + k + " size 64 \"RukFKey.ini\"");
     return out;
 }
 
@@ -142,13 +133,14 @@ TEST_F(StoreCalls, ReadDataProbesThePortThenReadsOnlyTheKeysThatCountInFileOrder
         for (int i = 0; i < 4; ++i) ASSERT_EQ(s.ZoUI_Joystick_ReadData(i, &r, &present), 1);
         calls = g_calls;
     }
-    const char* const all[] = {"\"bMonopoly\" default 0", "\"Select\" default 1", "\"WithZOKB\" default 1",
-                               "\"VideoOut\" default 0", "\"IdleTime\" default 60"};
+    const char* const all[] = {"\"bMonopoly\" default \"0\"", "\"Select\" default \"1\"",
+                               "\"WithZOKB\" default \"1\"", "\"VideoOut\" default \"0\"",
+                               "\"IdleTime\" default \"60\""};
     const std::vector<std::string> expected = Join({
-        Probe(1, 5), Ints(1, {all[0], all[1], all[2], all[3], all[4]}),
-        Probe(2, 0), Ints(2, {all[0], all[1], all[2], all[3]}),  // with the keyboard: no idle time
-        Probe(3, 6), Ints(3, {all[0]}),                          // no dedicated monitor: nothing else
-        Probe(4, 0), Ints(4, {all[0]}),                          // no section at all
+        Probe(1, 5), Reads(1, {all[0], all[1], all[2], all[3], all[4]}),
+        Probe(2, 0), Reads(2, {all[0], all[1], all[2], all[3]}),  // with the keyboard: no idle time
+        Probe(3, 6), Reads(3, {all[0]}),                          // no dedicated monitor: nothing else
+        Probe(4, 0), Reads(4, {all[0]}),                          // no section at all
     });
     EXPECT_EQ(calls, expected);
 }
@@ -167,7 +159,7 @@ TEST_F(StoreCalls, WithoutThePortKeyNothingIsQueried) {
     }
     const std::vector<std::string> expected =
         Join({{std::string("open HKCU ") + kPorts + " options 0 access 1 failed"},
-              Ints(7, {"\"bMonopoly\" default 0"})});
+              Reads(7, {"\"bMonopoly\" default \"0\""})});
     EXPECT_EQ(calls, expected);
 }
 

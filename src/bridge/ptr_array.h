@@ -4,11 +4,11 @@
 #pragma once
 #include "ZOVazaRid_UI.h"
 
-namespace store {
+namespace bridge {
 
 // Empties the array and frees its storage; a growth step of -1 keeps the current one.
 void ResetPtrArray(ZoPtrArray& a, int growBy);
 // Appends `p` as the new last element. False, with the array unchanged, when memory runs out.
-bool AppendPtr(ZoPtrArray& a, void* p) noexcept;
+bool AppendPtr(ZoPtrArray& a, void* p);
 
-}  // namespace store
+}  // namespace bridge

@@ -1,0 +1,17 @@
+// An open registry key, closed by its owner.
+#pragma once
+#include <windows.h>
+
+#include "ui/handle.h"
+
+namespace store {
+
+struct RegKeyTraits {
+    using Handle = HKEY;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::RegCloseKey(h); }
+};
+
+using UniqueKey = ui::UniqueHandle<RegKeyTraits>;
+
+}  // namespace store

@@ -1,0 +1,107 @@
+// A growable array without exceptions: growing reports whether memory sufficed, and a failed
+// growth leaves the array as it was.
+#pragma once
+#include <stdlib.h>
+
+#include <cstddef>
+#include <new>
+#include <utility>
+
+namespace ui {
+
+template <class T>
+class Array {
+public:
+    Array() = default;
+    ~Array() { Clear(); }
+    Array(Array&& other) noexcept { Swap(other); }
+    Array& operator=(Array&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            Swap(other);
+        }
+        return *this;
+    }
+    Array(const Array&) = delete;
+    Array& operator=(const Array&) = delete;
+
+    std::size_t size() const { return m_nSize; }
+    bool empty() const { return m_nSize == 0; }
+    T& operator[](std::size_t i) { return m_pData[i]; }
+    const T& operator[](std::size_t i) const { return m_pData[i]; }
+    T* begin() { return m_pData; }
+    T* end() { return m_pData + m_nSize; }
+    const T* begin() const { return m_pData; }
+    const T* end() const { return m_pData + m_nSize; }
+    T* data() { return m_pData; }
+
+    // Room for `count` elements in all, without growing again.
+    bool Reserve(std::size_t count) {
+        if (count <= m_nCapacity) return true;
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) return false;
+        T* data = static_cast<T*>(::malloc(count * sizeof(T)));
+        if (data == nullptr) return false;
+        for (std::size_t i = 0; i < m_nSize; ++i) {
+            ::new (data + i) T(std::move(m_pData[i]));
+            m_pData[i].~T();
+        }
+        ::free(m_pData);
+        m_pData = data;
+        m_nCapacity = count;
+        return true;
+    }
+
+    bool Push(T&& value) {
+        if (!Grow()) return false;
+        ::new (m_pData + m_nSize) T(std::move(value));
+        ++m_nSize;
+        return true;
+    }
+    bool Push(const T& value) {
+        if (!Grow()) return false;
+        ::new (m_pData + m_nSize) T(value);
+        ++m_nSize;
+        return true;
+    }
+
+    // Appends copies of `count` values, growing by doubling.
+    bool Append(const T* values, std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
+        const std::size_t need = m_nSize + count;
+        if (need > m_nCapacity) {
+            const std::size_t doubled = m_nCapacity * 2;
+            if (!(doubled > need && Reserve(doubled)) && !Reserve(need)) return false;
+        }
+        for (std::size_t i = 0; i < count; ++i) ::new (m_pData + m_nSize + i) T(values[i]);
+        m_nSize = need;
+        return true;
+    }
+
+    void PopBack() { m_pData[--m_nSize].~T(); }
+
+    // Destroys the elements and gives the storage back.
+    void Clear() {
+        for (std::size_t i = 0; i < m_nSize; ++i) m_pData[i].~T();
+        ::free(m_pData);
+        m_pData = nullptr;
+        m_nSize = m_nCapacity = 0;
+    }
+
+    void Swap(Array& other) noexcept {
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nCapacity, other.m_nCapacity);
+    }
+
+private:
+    bool Grow() {
+        if (m_nSize < m_nCapacity) return true;
+        return Reserve(m_nCapacity < 8 ? 8 : m_nCapacity * 2);
+    }
+
+    T* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nCapacity = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+// One owner for every kind of handle the module must give back: a traits struct per kind says
+// which value means "none" and how the handle is released.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+namespace ui {
+
+template <class Traits>
+class UniqueHandle {
+public:
+    using Handle = typename Traits::Handle;
+
+    UniqueHandle() = default;
+    explicit UniqueHandle(Handle h) : m_hHandle(h) {}
+    ~UniqueHandle() { reset(); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+
+    Handle get() const { return m_hHandle; }
+    explicit operator bool() const { return m_hHandle != Traits::None(); }
+    // Releases the handle held and takes `h`.
+    void reset(Handle h = Traits::None()) {
+        if (m_hHandle != Traits::None()) Traits::Close(m_hHandle);
+        m_hHandle = h;
+    }
+    // Gives the handle up without releasing it.
+    Handle release() {
+        Handle h = m_hHandle;
+        m_hHandle = Traits::None();
+        return h;
+    }
+
+private:
+    Handle m_hHandle = Traits::None();
+};
+
+template <class H, class Base = HGDIOBJ>
+struct GdiObjectTraits {
+    using Handle = H;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::DeleteObject(static_cast<Base>(h)); }
+};
+
+struct ImageListTraits {
+    using Handle = HIMAGELIST;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::ImageList_Destroy(h); }
+};
+
+using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
+using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
+using UniqueImageList = UniqueHandle<ImageListTraits>;
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+// Allocation without exceptions: every allocation of the module goes through the C runtime's
+// malloc and reports failure as null, which the caller hands up as its own failure.
+#pragma once
+#include <stdlib.h>
+
+#include <new>
+#include <utility>
+
+namespace ui {
+
+// A new T on the heap, or null when memory is exhausted. Give it back with Delete.
+template <class T, class... Args>
+T* New(Args&&... args) {
+    void* p = ::malloc(sizeof(T));
+    return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
+}
+
+template <class T>
+void Delete(T* p) {
+    if (p == nullptr) return;
+    p->~T();
+    ::free(p);
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// A list of texts kept in one block of characters: few allocations however many texts, and the
+// texts stay where they are while the list is not changed.
+#pragma once
+#include <cstddef>
+
+#include "ui/array.h"
+
+namespace ui {
+
+class StringList {
+public:
+    std::size_t size() const { return m_arrOffset.size(); }
+    const char* operator[](std::size_t i) const { return m_arrChars.begin() + m_arrOffset[i]; }
+    char* Mutable(std::size_t i) { return m_arrChars.begin() + m_arrOffset[i]; }
+
+    // Appends a copy of the first `length` characters of `text`; false when memory ran out, and
+    // the list is as it was.
+    bool Add(const char* text, std::size_t length);
+    bool Add(const char* text);
+    // Room for `count` more texts of `chars` characters in all (terminators included).
+    bool Reserve(std::size_t count, std::size_t chars);
+    void Clear() {
+        m_arrChars.Clear();
+        m_arrOffset.Clear();
+    }
+    void Swap(StringList& other) noexcept {
+        m_arrChars.Swap(other.m_arrChars);
+        m_arrOffset.Swap(other.m_arrOffset);
+    }
+
+private:
+    Array<char> m_arrChars;
+    Array<std::size_t> m_arrOffset;
+};
+
+}  // namespace ui
