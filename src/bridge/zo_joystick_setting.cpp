@@ -63,6 +63,9 @@ void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
 }
 
 int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
+    // A store without records (memory ran out when it was made) has nothing to edit or save; an
+    // OK on an empty sheet would claim a save that never happened.
+    if (m_pSetting[0] == nullptr) return -1;
     // The records may only be saved over the file they were read from: a file that is there but
     // could not be opened during the read gave defaults, not its settings.
     const bool readableBefore = store::SettingsFileReadable();
