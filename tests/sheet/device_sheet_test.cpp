@@ -14,6 +14,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
+#include "support/input.h"
 #include "support/sheet.h"
 
 namespace {
@@ -123,16 +124,9 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
         const int chrome = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
         for (int id : kLists) {
             HWND list = ::GetDlgItem(page, id);
-            HDC dc = ::GetDC(list);
-            HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
             LONG widest = 0;
-            for (const std::string& item : zt::ComboItems(list)) {
-                SIZE size = {};
-                ::GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &size);
-                widest = std::max(widest, size.cx);
-            }
-            ::SelectObject(dc, old);
-            ::ReleaseDC(list, dc);
+            for (const std::string& item : zt::ComboItems(list))
+                widest = std::max<LONG>(widest, zt::TextWidth(list, item));
             RECT r = {};
             ::GetWindowRect(list, &r);
             EXPECT_EQ(::SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0),
@@ -357,6 +351,15 @@ TEST_F(DeviceSheet, EachCallStartsFromTheFile) {
     EXPECT_EQ(zt::ReadIni(), Section(1, {1, 4, 0, 7, 90}));
 }
 
+// A real Escape key, read by the sheet's own loop once the script has returned.
+void PressEscape(HWND sheet) {
+    ::SetForegroundWindow(sheet);
+    zt::Pump(30);
+    HWND focus = ::GetFocus();
+    ASSERT_TRUE(focus == sheet || ::IsChild(sheet, focus)) << "the sheet does not have the keyboard";
+    zt::QueueKey(VK_ESCAPE);
+}
+
 // Without any device the sheet has no page, and it must still end every way a sheet ends.
 struct EndCase {
     const char* name;
@@ -385,15 +388,21 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Ok", [](HWND s) { zt::PressOk(s); }, IDOK},
         EndCase{"Cancel", [](HWND s) { zt::PressCancel(s); }, IDCANCEL},
         EndCase{"CloseBox", [](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
-        EndCase{"EscapeKey", [](HWND s) { ::PostMessageA(s, WM_COMMAND, IDCANCEL, 0); }, IDCANCEL},
+        EndCase{"EscapeKey", &PressEscape, IDCANCEL},
         EndCase{"PressButtonOk", [](HWND s) { ::PostMessageA(s, PSM_PRESSBUTTON, PSBTN_OK, 0); }, IDOK}),
     [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
-TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxAndPressButton) {
+TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxEscapeAndPressButton) {
     zt::SetPresentDevices({1});
     zt::WriteIni(Section(1, {1, 1, 1, 0, 60}));
     EXPECT_EQ(zt::RunDeviceSheet([](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }),
               IDCANCEL);
+    EXPECT_EQ(zt::RunDeviceSheet([](HWND s) {
+                  zt::ClickItem(zt::CurrentPage(s), IDC_TARGET_3);
+                  PressEscape(s);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(zt::ReadIni(), Section(1, {1, 1, 1, 0, 60}));
     EXPECT_EQ(zt::RunDeviceSheet([](HWND s) {
                   zt::ClickItem(zt::CurrentPage(s), IDC_TARGET_2);
                   ::PostMessageA(s, PSM_PRESSBUTTON, PSBTN_OK, 0);

@@ -1,0 +1,104 @@
+#include "support/resources.h"
+
+#include <cstring>
+
+namespace zt {
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const BYTE* base) : base_(base), p_(base) {}
+    WORD Word() { WORD w; std::memcpy(&w, p_, 2); p_ += 2; return w; }
+    DWORD Dword() { DWORD d; std::memcpy(&d, p_, 4); p_ += 4; return d; }
+    short Short() { return static_cast<short>(Word()); }
+    BYTE Byte() { return *p_++; }
+    // A name or an ordinal: "" for none, "#n" for an ordinal, else the UTF-16 text.
+    std::string Name() {
+        WORD first = Word();
+        if (first == 0) return "";
+        if (first == 0xFFFF) return "#" + std::to_string(Word());
+        std::wstring w;
+        for (WORD c = first; c != 0; c = Word()) w.push_back(static_cast<wchar_t>(c));
+        char buf[1024] = {};
+        ::WideCharToMultiByte(1252, 0, w.c_str(), static_cast<int>(w.size()), buf, sizeof buf - 1,
+                              nullptr, nullptr);
+        return buf;
+    }
+    void AlignDword() { p_ += (4 - (p_ - base_) % 4) % 4; }
+    void Skip(size_t n) { p_ += n; }
+
+private:
+    const BYTE* base_;
+    const BYTE* p_;
+};
+
+}  // namespace
+
+HMODULE Module() {
+    HMODULE dll = ::GetModuleHandleA("ZOVazaRid_UI.dll");
+    return dll ? dll : ::LoadLibraryA("ZOVazaRid_UI.dll");
+}
+
+std::string ClassName(const std::string& given) {
+    static const char* const kOrdinals[][2] = {{"#128", "Button"},    {"#129", "Edit"},
+                                               {"#130", "Static"},    {"#131", "ListBox"},
+                                               {"#132", "ScrollBar"}, {"#133", "ComboBox"}};
+    static const char* const kNames[] = {"Button",        "Edit",           "Static",
+                                         "ListBox",       "ScrollBar",      "ComboBox",
+                                         "SysListView32", "msctls_updown32"};
+    for (const auto& o : kOrdinals)
+        if (given == o[0]) return o[1];
+    for (const char* n : kNames)
+        if (::lstrcmpiA(given.c_str(), n) == 0) return n;
+    return given;
+}
+
+bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
+    HMODULE dll = Module();
+    HRSRC res = language ? ::FindResourceExA(dll, reinterpret_cast<LPCSTR>(RT_DIALOG),
+                                             MAKEINTRESOURCEA(id), language)
+                         : ::FindResourceA(dll, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    if (!res) return false;
+    const BYTE* base = static_cast<const BYTE*>(::LockResource(::LoadResource(dll, res)));
+    if (!base) return false;
+    Reader r(base);
+    if (r.Word() != 1 || r.Word() != 0xFFFF) return false;
+    out = DialogTemplate();
+    out.help_id = r.Dword();
+    out.ex_style = r.Dword();
+    out.style = r.Dword();
+    const WORD count = r.Word();
+    out.x = r.Short();
+    out.y = r.Short();
+    out.cx = r.Short();
+    out.cy = r.Short();
+    out.menu = r.Name();
+    out.cls = r.Name();
+    out.caption = r.Name();
+    if (out.style & (DS_SETFONT | DS_SHELLFONT)) {
+        out.points = r.Word();
+        out.weight = r.Word();
+        out.italic = r.Byte();
+        out.charset = r.Byte();
+        out.face = r.Name();
+    }
+    for (WORD i = 0; i < count; ++i) {
+        r.AlignDword();
+        TemplateItem item;
+        item.help_id = r.Dword();
+        item.ex_style = r.Dword();
+        item.style = r.Dword();
+        item.x = r.Short();
+        item.y = r.Short();
+        item.cx = r.Short();
+        item.cy = r.Short();
+        item.id = r.Dword();
+        item.cls = ClassName(r.Name());
+        item.text = r.Name();
+        r.Skip(r.Word());  // creation data
+        out.items.push_back(item);
+    }
+    return true;
+}
+
+}  // namespace zt
