@@ -277,12 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- with the recording stand-in of HTML Help -------------------------------------------------
 
-std::string RecordPath() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p(path);
-    return p.substr(0, p.find_last_of("\\/") + 1) + "hhctrl_calls.txt";
-}
+std::string RecordPath() { return zt::BesideThisProgram("hhctrl_calls.txt"); }
 
 // The key=value lines of the stand-in's record, and the number of calls in it.
 std::map<std::string, std::string> ReadRecord(int& calls) {

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "support/files.h"
 
-std::string BesideThisProgram(const char* name) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\') + 1) + name;
-}
+namespace {
 
 struct Debuggee {
     std::vector<std::string> lines;
@@ -94,7 +89,7 @@ TEST(Lifecycle, LoadAndUnloadWriteOneLineEachAndNothingElse) {
     };
     for (const LifecycleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Debuggee d = RunUnderDebugger(BesideThisProgram("zo_load_free.exe"), c.arguments);
+        Debuggee d = RunUnderDebugger(zt::BesideThisProgram("zo_load_free.exe"), c.arguments);
         ASSERT_TRUE(d.exited);
         EXPECT_EQ(d.exit_code, 0u);
         EXPECT_EQ(d.lines, c.lines);

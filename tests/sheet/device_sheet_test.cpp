@@ -137,6 +137,21 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
     });
 }
 
+// The sheet with `device` alone, its record `file`: `act` (if any) on the page, the page then in
+// `state`, and after OK the record saved as `saved`.
+void ExpectPageThenSave(int device, const Rec& file, void (*act)(HWND page), const PageState& state, const Rec& saved) {
+    zt::SetPresentDevices({device});
+    zt::WriteIni(Section(device, file));
+    int result = zt::RunDeviceSheet([&](HWND sheet) {
+        HWND page = zt::CurrentPage(sheet);
+        if (act) act(page);
+        ExpectPage(page, state);
+        zt::PressOk(sheet);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(zt::ReadIni(), Section(device, saved));
+}
+
 // A page opens in the state its record gives; OK without a change saves the record as the store
 // normalises it.
 struct OpenCase {
@@ -150,14 +165,7 @@ class PageOpens : public DeviceSheet, public ::testing::WithParamInterface<OpenC
 
 TEST_P(PageOpens, InTheStateOfItsRecord) {
     const OpenCase& c = GetParam();
-    zt::SetPresentDevices({3});
-    zt::WriteIni(Section(3, c.file));
-    int result = zt::RunDeviceSheet([&](HWND sheet) {
-        ExpectPage(zt::CurrentPage(sheet), c.state);
-        zt::PressOk(sheet);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(zt::ReadIni(), Section(3, c.saved));
+    ExpectPageThenSave(3, c.file, nullptr, c.state, c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,16 +197,7 @@ class PageAction : public DeviceSheet, public ::testing::WithParamInterface<Acti
 
 TEST_P(PageAction, ChangesControlsAndWorkingCopy) {
     const ActionCase& c = GetParam();
-    zt::SetPresentDevices({4});
-    zt::WriteIni(Section(4, c.file));
-    int result = zt::RunDeviceSheet([&](HWND sheet) {
-        HWND page = zt::CurrentPage(sheet);
-        c.act(page);
-        ExpectPage(page, c.state);
-        zt::PressOk(sheet);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(zt::ReadIni(), Section(4, c.saved));
+    ExpectPageThenSave(4, c.file, c.act, c.state, c.saved);
 }
 
 const Rec kTvQuad5 = {1, 3, 0, 4, 45};  // TV Quad, fifth output, joystick alone, 45 s

@@ -24,6 +24,19 @@ public:
                               nullptr, nullptr);
         return buf;
     }
+    // What a template and each of its controls start with: help id, styles, then (after the
+    // template's control count) the rectangle.
+    void Styles(DWORD& help_id, DWORD& ex_style, DWORD& style) {
+        help_id = Dword();
+        ex_style = Dword();
+        style = Dword();
+    }
+    void Box(short& x, short& y, short& cx, short& cy) {
+        x = Short();
+        y = Short();
+        cx = Short();
+        cy = Short();
+    }
     void AlignDword() { p_ += (4 - (p_ - base_) % 4) % 4; }
     void Skip(size_t n) { p_ += n; }
 
@@ -64,14 +77,9 @@ bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     Reader r(base);
     if (r.Word() != 1 || r.Word() != 0xFFFF) return false;
     out = DialogTemplate();
-    out.help_id = r.Dword();
-    out.ex_style = r.Dword();
-    out.style = r.Dword();
+    r.Styles(out.help_id, out.ex_style, out.style);
     const WORD count = r.Word();
-    out.x = r.Short();
-    out.y = r.Short();
-    out.cx = r.Short();
-    out.cy = r.Short();
+    r.Box(out.x, out.y, out.cx, out.cy);
     out.menu = r.Name();
     out.cls = r.Name();
     out.caption = r.Name();
@@ -85,13 +93,8 @@ bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     for (WORD i = 0; i < count; ++i) {
         r.AlignDword();
         TemplateItem item;
-        item.help_id = r.Dword();
-        item.ex_style = r.Dword();
-        item.style = r.Dword();
-        item.x = r.Short();
-        item.y = r.Short();
-        item.cx = r.Short();
-        item.cy = r.Short();
+        r.Styles(item.help_id, item.ex_style, item.style);
+        r.Box(item.x, item.y, item.cx, item.cy);
         item.id = r.Dword();
         item.cls = ClassName(r.Name());
         item.text = r.Name();
