@@ -38,6 +38,9 @@ public:
 
     // True when every entry was found in the module's import table.
     bool patched() const;
+    // True when the module imports `function` and it is patched: for a patch that lists more
+    // functions than one module version imports (HeapAlloc beside malloc, say).
+    bool patched(const char* function) const { return original(function) != nullptr; }
     // The function the module imported before the patch, for a stand-in that passes calls on;
     // null for a function that was not found.
     void* original(const char* function) const;
