@@ -10,36 +10,11 @@
 #include "resource.h"
 #include "support/driver.h"
 #include "support/input.h"
+#include "support/pixels.h"
 
 namespace {
 
 constexpr int kLinkId = 100;
-
-RECT WindowRect(HWND hwnd) {
-    RECT r = {};
-    ::GetWindowRect(hwnd, &r);
-    return r;
-}
-
-void MoveTo(POINT p) {
-    zt::MoveMouse(p);
-    zt::MoveMouse(POINT{p.x + 1, p.y});
-}
-
-BOOL CALLBACK FindPopupProc(HWND hwnd, LPARAM lp) {
-    if (::IsWindowVisible(hwnd) && zt::ClassOf(hwnd) == "Static" &&
-        (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
-        *reinterpret_cast<HWND*>(lp) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindPopup() {
-    HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindPopupProc, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 // Extent of `text` in the font that Configure makes for 9-point Arial.
 SIZE ArialExtent(const std::string& text, bool underline) {
@@ -54,18 +29,6 @@ SIZE ArialExtent(const std::string& text, bool underline) {
     ::DeleteObject(font);
     ::ReleaseDC(nullptr, dc);
     return size;
-}
-
-// How many screen pixels of the window have exactly this colour.
-int PixelsOf(HWND hwnd, COLORREF colour) {
-    RECT r = WindowRect(hwnd);
-    HDC dc = ::GetDC(nullptr);
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (::GetPixel(dc, x, y) == colour) ++n;
-    ::ReleaseDC(nullptr, dc);
-    return n;
 }
 
 // A plain window of our own class to hold the control.
@@ -96,12 +59,12 @@ protected:
         zt::MoveMouse(POINT{110, 280});
     }
     void TearDown() override {
-        if (HWND popup = FindPopup()) ::DestroyWindow(popup);
+        if (HWND popup = zt::FindHelpPopup()) ::DestroyWindow(popup);
         ::DestroyWindow(host_);
     }
     void ClickLink() {
         POINT c = zt::CentreOf(static_);
-        MoveTo(c);
+        zt::MoveOnto(c);
         zt::LeftDown();
         zt::LeftUp();
         zt::Pump(30);
@@ -121,7 +84,7 @@ TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
 TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     ASSERT_NE(hand_, nullptr);
-    MoveTo(zt::CentreOf(static_));
+    zt::MoveOnto(zt::CentreOf(static_));
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_NE(::GetCursor(), hand_);
     zt::LeftDown();
@@ -129,9 +92,9 @@ TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing
     zt::LeftUp();
     EXPECT_FALSE(link_.pressed());
     zt::Pump(30);
-    EXPECT_EQ(FindPopup(), nullptr);
+    EXPECT_EQ(zt::FindHelpPopup(), nullptr);
     // The static still paints its own text.
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
 }
 
 TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
@@ -139,44 +102,44 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
     link_.SetOwner(host_);
     ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     const SIZE extent = ArialExtent("Hilfe zum Ger\xE4t", true);
-    RECT w = WindowRect(static_);
+    RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
     EXPECT_EQ(w.bottom - w.top, extent.cy);
     const RECT hot = {0, 0, extent.cx, extent.cy};
     EXPECT_TRUE(::EqualRect(&link_.hotRect(), &hot));
     zt::Pump(30);
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
-    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
 
-    MoveTo(zt::CentreOf(static_));
+    zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     EXPECT_EQ(::GetCapture(), static_);
     EXPECT_EQ(::GetCursor(), hand_);
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
 
     // Leaving repaints the owner's area under the text, and the text plain and black.
-    MoveTo(POINT{110, 280});
+    zt::MoveOnto(POINT{110, 280});
     zt::Pump(30);
     EXPECT_EQ(::GetCapture(), nullptr);
-    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
 }
 
 TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
     ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
-    MoveTo(zt::CentreOf(static_));
+    zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     ASSERT_TRUE(link_.hover());
-    ASSERT_GT(PixelsOf(static_, RGB(0, 0, 255)), 0);
+    ASSERT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
     // Another window takes the capture while the pointer is still over the text.
     ::SetCapture(host_);
     zt::Pump(30);
     EXPECT_FALSE(link_.hover());
-    EXPECT_EQ(PixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
     ::ReleaseCapture();
 }
 
@@ -188,7 +151,7 @@ TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ::UpdateWindow(static_);
     zt::Pump(30);
     const SIZE extent = ArialExtent(longer, false);
-    RECT w = WindowRect(static_);
+    RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
     EXPECT_EQ(w.bottom - w.top, extent.cy);
 }
@@ -197,10 +160,10 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     ClickLink();
-    HWND popup = FindPopup();
+    HWND popup = zt::FindHelpPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(zt::TextOf(popup), "Ein Hilfetext");
-    RECT c = WindowRect(static_), p = WindowRect(popup);
+    RECT c = zt::WindowRect(static_), p = zt::WindowRect(popup);
     EXPECT_EQ(p.top, c.bottom + 5);
     EXPECT_NEAR((p.left + p.right) / 2.0, c.right + 5, 1.0);
 }
@@ -210,15 +173,15 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
 TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
-    MoveTo(zt::CentreOf(static_));
+    zt::MoveOnto(zt::CentreOf(static_));
     zt::LeftDown();
     EXPECT_TRUE(link_.pressed());
-    MoveTo(POINT{110, 280});
+    zt::MoveOnto(POINT{110, 280});
     EXPECT_EQ(::GetCapture(), nullptr);
     zt::LeftUp();
     zt::Pump(30);
     EXPECT_TRUE(link_.pressed());
-    EXPECT_EQ(FindPopup(), nullptr);
+    EXPECT_EQ(zt::FindHelpPopup(), nullptr);
 }
 
 TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
@@ -226,21 +189,21 @@ TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
     ASSERT_EQ(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
     ClickLink();
     EXPECT_EQ(::GetCursor(), hand_);
-    EXPECT_EQ(FindPopup(), nullptr);
+    EXPECT_EQ(zt::FindHelpPopup(), nullptr);
 }
 
 TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetIconMode(true);
     ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
-    RECT w = WindowRect(static_);
+    RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, 250);
     EXPECT_EQ(w.bottom - w.top, 60);
     const RECT whole = {0, 0, 250, 60};
     EXPECT_TRUE(::EqualRect(&link_.hotRect(), &whole));
     ::InvalidateRect(static_, nullptr, TRUE);
     zt::Pump(30);
-    EXPECT_GT(PixelsOf(static_, RGB(0, 0, 0)), 0);
+    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -15,6 +14,8 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/input.h"
+#include "support/pixels.h"
+#include "support/resources.h"
 #include "support/sheet.h"
 
 namespace {
@@ -32,39 +33,10 @@ const char kKeyboardHint[] =
     "Kamera\" am ZU-Dozozuva un den selben Effekt zu erzielen). Dr\xFC" "cken Sie abbrechen, "
     "um zum normalen \xDC" "berwachungsverhalten zur\xFC" "ck zu kehren.";
 
-RECT WindowRect(HWND hwnd) {
-    RECT r = {};
-    ::GetWindowRect(hwnd, &r);
-    return r;
-}
-
 POINT Offset(POINT p, int dx, int dy) { return POINT{p.x + dx, p.y + dy}; }
 
-// Moves there in two steps, so that the window under the pointer also sees a move that starts
-// inside it.
-void MoveTo(POINT p) {
-    zt::MoveMouse(p);
-    zt::MoveMouse(Offset(p, 1, 0));
-}
-
-BOOL CALLBACK FindPopupProc(HWND hwnd, LPARAM lp) {
-    if (::IsWindowVisible(hwnd) && zt::ClassOf(hwnd) == "Static" &&
-        (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
-        *reinterpret_cast<HWND*>(lp) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The module's own help pop-up, if one is open.
-HWND FindOwnPopup() {
-    HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindPopupProc, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 HCURSOR HandCursor() {
-    return ::LoadCursorA(::GetModuleHandleA("ZOVazaRid_UI.dll"), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
+    return ::LoadCursorA(zt::Module(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
 }
 
 // A point of the page where no control is.
@@ -88,7 +60,7 @@ protected:
             HWND page = zt::CurrentPage(sheet);
             zt::MoveMouse(EmptySpotOf(page));
             script(sheet, page);
-            if (HWND popup = FindOwnPopup()) ::DestroyWindow(popup);
+            if (HWND popup = zt::FindHelpPopup()) ::DestroyWindow(popup);
             zt::PressCancel(sheet);
         });
         EXPECT_EQ(result, IDCANCEL);
@@ -104,13 +76,13 @@ TEST_F(HintLinkOnPage, HandCursorAndCaptureOnlyWhileThePointerIsOverTheHint) {
             SCOPED_TRACE("hint " + std::to_string(id));
             HWND hint = ::GetDlgItem(page, id);
             HWND box = ::GetDlgItem(page, IDC_DEDICATED);
-            MoveTo(zt::CentreOf(box));
+            zt::MoveOnto(zt::CentreOf(box));
             EXPECT_NE(::GetCursor(), hand);
             EXPECT_EQ(::GetCapture(), nullptr);
-            MoveTo(zt::CentreOf(hint));
+            zt::MoveOnto(zt::CentreOf(hint));
             EXPECT_EQ(::GetCapture(), hint);
             EXPECT_EQ(::GetCursor(), hand);
-            MoveTo(zt::CentreOf(box));
+            zt::MoveOnto(zt::CentreOf(box));
             EXPECT_EQ(::GetCapture(), nullptr);
             EXPECT_NE(::GetCursor(), hand);
         }
@@ -120,32 +92,26 @@ TEST_F(HintLinkOnPage, HandCursorAndCaptureOnlyWhileThePointerIsOverTheHint) {
 // Screen pixels of `hint` where the hint icon is opaque, compared with the icon drawn at the
 // control's top-left corner; pixels inside `other` (the two hints overlap a little) are skipped.
 void ExpectIconPainted(HWND hint, HWND other) {
-    HICON icon = ::LoadIconA(::GetModuleHandleA("ZOVazaRid_UI.dll"), MAKEINTRESOURCEA(IDI_HINT));
+    HICON icon = ::LoadIconA(zt::Module(), MAKEINTRESOURCEA(IDI_HINT));
     ASSERT_NE(icon, nullptr);
-    HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 64, 32);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
     // The icon over white and over black: where both agree, the icon is opaque.
-    RECT white = {0, 0, 32, 32}, black = {32, 0, 64, 32};
-    ::FillRect(mem, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ::FillRect(mem, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::DrawIcon(mem, 0, 0, icon);
-    ::DrawIcon(mem, 32, 0, icon);
-    RECT h = WindowRect(hint), o = WindowRect(other);
+    auto draw = [&](HDC dc) { ::DrawIcon(dc, 0, 0, icon); };
+    const zt::Pixels on_white = zt::DrawnPixels(32, 32, RGB(255, 255, 255), draw);
+    const zt::Pixels on_black = zt::DrawnPixels(32, 32, RGB(0, 0, 0), draw);
+    ASSERT_EQ(on_white.colours.size(), 32u * 32u);
+    ASSERT_EQ(on_black.colours.size(), 32u * 32u);
+    RECT h = zt::WindowRect(hint), o = zt::WindowRect(other);
+    HDC screen = ::GetDC(nullptr);
     int matching = 0, differing = 0;
     for (int y = 0; y < 32 && h.top + y < h.bottom; ++y) {
         for (int x = 0; x < 32 && h.left + x < h.right; ++x) {
             POINT at = {h.left + x, h.top + y};
             if (::PtInRect(&o, at)) continue;
-            COLORREF c = ::GetPixel(mem, x, y);
-            if (c != ::GetPixel(mem, x + 32, y)) continue;
+            COLORREF c = on_white.at(x, y);
+            if (c != on_black.at(x, y)) continue;
             (::GetPixel(screen, at.x, at.y) == c ? matching : differing)++;
         }
     }
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
     ::ReleaseDC(nullptr, screen);
     EXPECT_GT(matching, 100);
     EXPECT_EQ(differing, 0);
@@ -168,6 +134,69 @@ TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
     });
 }
 
+// While this lives, every new static control gets a DC of its own, which keeps whatever is
+// selected into it from one use to the next: what the module leaves selected stays to be seen.
+class OwnDcStatics {
+public:
+    OwnDcStatics() {
+        probe_ = ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        style_ = ::GetClassLongA(probe_, GCL_STYLE);
+        ::SetClassLongA(probe_, GCL_STYLE, static_cast<LONG>(style_ | CS_OWNDC));
+    }
+    ~OwnDcStatics() {
+        ::SetClassLongA(probe_, GCL_STYLE, static_cast<LONG>(style_));
+        ::DestroyWindow(probe_);
+    }
+    // Whether a static made now keeps a font selected into its DC between two uses.
+    bool InEffect() const {
+        HWND w = ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        HDC dc = ::GetDC(w);
+        ::SelectObject(dc, ::GetStockObject(ANSI_VAR_FONT));
+        ::ReleaseDC(w, dc);
+        dc = ::GetDC(w);
+        const bool kept = ::GetCurrentObject(dc, OBJ_FONT) == ::GetStockObject(ANSI_VAR_FONT);
+        ::ReleaseDC(w, dc);
+        ::DestroyWindow(w);
+        return kept;
+    }
+
+private:
+    HWND probe_;
+    DWORD style_;
+};
+
+HGDIOBJ FontInDcOf(HWND hwnd) {
+    HDC dc = ::GetDC(hwnd);
+    HGDIOBJ font = ::GetCurrentObject(dc, OBJ_FONT);
+    ::ReleaseDC(hwnd, dc);
+    return font;
+}
+
+// The hints measure, paint and show their pop-up with fonts of their own, selected only for as
+// long as they draw: each DC is left with the font it had (a new DC's system font).
+TEST_F(HintLinkOnPage, HintsAndPopupLeaveTheirWindowsDcsAsTheyFoundThem) {
+    OwnDcStatics own;
+    ASSERT_TRUE(own.InEffect()) << "statics get no DC of their own here";
+    const HGDIOBJ system_font = ::GetStockObject(SYSTEM_FONT);
+    OnPage([&](HWND, HWND page) {
+        for (int id : {IDC_HINT_JOYSTICK, IDC_HINT_KEYBOARD}) {
+            SCOPED_TRACE("hint " + std::to_string(id));
+            HWND hint = ::GetDlgItem(page, id);
+            zt::MoveOnto(zt::CentreOf(hint));
+            ::RedrawWindow(hint, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            zt::Pump(30);
+            EXPECT_EQ(FontInDcOf(hint), system_font);
+        }
+        zt::LeftClickAt(Offset(zt::CentreOf(::GetDlgItem(page, IDC_HINT_JOYSTICK)), 1, 0));
+        zt::Pump(50);
+        HWND popup = zt::FindHelpPopup();
+        ASSERT_NE(popup, nullptr);
+        ::RedrawWindow(popup, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        zt::Pump(30);
+        EXPECT_EQ(FontInDcOf(popup), system_font) << "the pop-up's DC";
+    });
+}
+
 // Press and release with the pointer moving in between: only a release inside shows the text.
 struct ClickCase {
     const char* name;
@@ -182,16 +211,16 @@ TEST_P(HintClick, ShowsThePopupOnlyForAReleaseInside) {
     const ClickCase& c = GetParam();
     OnPage([&](HWND, HWND page) {
         HWND hint = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
-        MoveTo(zt::CentreOf(hint));
+        zt::MoveOnto(zt::CentreOf(hint));
         zt::LeftDown();
         if (c.leaveBeforeRelease) {
-            MoveTo(EmptySpotOf(page));
+            zt::MoveOnto(EmptySpotOf(page));
             EXPECT_EQ(::GetCapture(), nullptr);
         }
-        if (c.comeBack) MoveTo(zt::CentreOf(hint));
+        if (c.comeBack) zt::MoveOnto(zt::CentreOf(hint));
         zt::LeftUp();
         zt::Pump(50);
-        EXPECT_EQ(FindOwnPopup() != nullptr, c.shows);
+        EXPECT_EQ(zt::FindHelpPopup() != nullptr, c.shows);
     });
 }
 
@@ -219,22 +248,17 @@ TEST_P(OwnPopup, ShowsTheHintTextBelowRightOfTheIconAndCloses) {
         HWND hint = ::GetDlgItem(page, c.hint);
         zt::LeftClickAt(Offset(zt::CentreOf(hint), 1, 0));
         zt::Pump(50);
-        HWND popup = FindOwnPopup();
+        HWND popup = zt::FindHelpPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(zt::TextOf(popup), c.text);
         EXPECT_EQ(::GetWindow(popup, GW_OWNER), sheet);
-        RECT h = WindowRect(hint), p = WindowRect(popup);
+        RECT h = zt::WindowRect(hint), p = zt::WindowRect(popup);
         EXPECT_EQ(p.top, h.bottom + 15);
         EXPECT_NEAR((p.left + p.right) / 2.0, h.right + 5, 1.0);
         EXPECT_GT(p.bottom - p.top, 3 * 10) << "several lines of wrapped text";
-        HDC screen = ::GetDC(nullptr);
-        EXPECT_EQ(::GetPixel(screen, p.left + 3, p.top + 3), RGB(255, 255, 208));
-        ::ReleaseDC(nullptr, screen);
-        // For a look at it: ZO_SCREENSHOTS names a folder (as Windows sees it) for the images.
-        if (const char* dir = std::getenv("ZO_SCREENSHOTS")) {
-            zt::SaveWindowBmp(popup, std::string(dir) + "\\hint_popup.bmp");
-            zt::SaveWindowBmp(::GetDesktopWindow(), std::string(dir) + "\\hint_popup_screen.bmp");
-        }
+        EXPECT_EQ(zt::ScreenPixel(POINT{p.left + 3, p.top + 3}), RGB(255, 255, 208));
+        zt::SaveScreenshot(popup, "hint_popup.bmp");
+        zt::SaveScreenshot(::GetDesktopWindow(), "hint_popup_screen.bmp");
         c.close(popup, page);
         zt::Pump(50);
         EXPECT_FALSE(::IsWindow(popup));
@@ -253,12 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- with the recording stand-in of HTML Help -------------------------------------------------
 
-std::string RecordPath() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p(path);
-    return p.substr(0, p.find_last_of("\\/") + 1) + "hhctrl_calls.txt";
-}
+std::string RecordPath() { return zt::BesideThisProgram("hhctrl_calls.txt"); }
 
 // The key=value lines of the stand-in's record, and the number of calls in it.
 std::map<std::string, std::string> ReadRecord(int& calls) {
@@ -294,11 +313,11 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
         HWND hint = ::GetDlgItem(page, id);
         zt::LeftClickAt(Offset(zt::CentreOf(hint), 1, 0));
         zt::Pump(50);
-        EXPECT_EQ(FindOwnPopup(), nullptr) << "HTML Help showed it";
+        EXPECT_EQ(zt::FindHelpPopup(), nullptr) << "HTML Help showed it";
         int calls = 0;
         std::map<std::string, std::string> r = ReadRecord(calls);
         ASSERT_EQ(calls, 1) << "the stand-in was not loaded or not called once";
-        RECT h = WindowRect(hint);
+        RECT h = zt::WindowRect(hint);
         EXPECT_EQ(r["caller"], Pointer(page));
         EXPECT_EQ(r["file"], "(null)");
         EXPECT_EQ(r["command"], "14");

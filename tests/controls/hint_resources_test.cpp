@@ -6,13 +6,9 @@
 #include <cstring>
 
 #include "resource.h"
+#include "support/resources.h"
 
 namespace {
-
-HMODULE Dll() {
-    HMODULE dll = ::GetModuleHandleA("ZOVazaRid_UI.dll");
-    return dll ? dll : ::LoadLibraryA("ZOVazaRid_UI.dll");
-}
 
 SIZE BitmapSize(HBITMAP bmp) {
     BITMAP b = {};
@@ -31,10 +27,10 @@ struct GroupEntry {
 #pragma pack(pop)
 
 bool GroupEntryOf(int id, LPCSTR type, GroupEntry& out) {
-    HRSRC res = ::FindResourceA(Dll(), MAKEINTRESOURCEA(id), type);
+    HRSRC res = ::FindResourceA(zt::Module(), MAKEINTRESOURCEA(id), type);
     if (res == nullptr) return false;
-    const BYTE* p = static_cast<const BYTE*>(::LockResource(::LoadResource(Dll(), res)));
-    if (p == nullptr || ::SizeofResource(Dll(), res) < 6 + sizeof(GroupEntry)) return false;
+    const BYTE* p = static_cast<const BYTE*>(::LockResource(::LoadResource(zt::Module(), res)));
+    if (p == nullptr || ::SizeofResource(zt::Module(), res) < 6 + sizeof(GroupEntry)) return false;
     WORD count = 0;
     std::memcpy(&count, p + 4, 2);
     if (count != 1) return false;
@@ -48,7 +44,7 @@ TEST(HintImages, IconIsA32By32SixteenColourImage) {
     EXPECT_EQ(e.width, 32);
     EXPECT_EQ(e.height, 32);
     EXPECT_EQ(e.bits, 4);
-    HICON icon = ::LoadIconA(Dll(), MAKEINTRESOURCEA(IDI_HINT));
+    HICON icon = ::LoadIconA(zt::Module(), MAKEINTRESOURCEA(IDI_HINT));
     ASSERT_NE(icon, nullptr);
     ICONINFO info = {};
     ASSERT_TRUE(::GetIconInfo(icon, &info));
@@ -61,10 +57,10 @@ TEST(HintImages, IconIsA32By32SixteenColourImage) {
 }
 
 TEST(HintImages, HandCursorIs32By32WithItsHotSpotAtTheFingertip) {
-    ASSERT_NE(::FindResourceA(Dll(), MAKEINTRESOURCEA(IDC_HAND_CURSOR),
+    ASSERT_NE(::FindResourceA(zt::Module(), MAKEINTRESOURCEA(IDC_HAND_CURSOR),
                               reinterpret_cast<LPCSTR>(RT_GROUP_CURSOR)),
               nullptr);
-    HCURSOR hand = ::LoadCursorA(Dll(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
+    HCURSOR hand = ::LoadCursorA(zt::Module(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
     ASSERT_NE(hand, nullptr);
     ICONINFO info = {};
     ASSERT_TRUE(::GetIconInfo(hand, &info));

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "import_hook.h"
+#include "support/import_patch.h"
 
 namespace zt {
 namespace {
@@ -63,36 +63,34 @@ void __cdecl HookFree(void* p) {
     g_free(p);
 }
 
-struct Hooks {
-    HMODULE module = ::GetModuleHandleA("ZOVazaRid_UI.dll");
-    ImportHook malloc_{module, "msvcrt.dll", "malloc", reinterpret_cast<void*>(&HookMalloc)};
-    ImportHook calloc_{module, "msvcrt.dll", "calloc", reinterpret_cast<void*>(&HookCalloc)};
-    ImportHook realloc_{module, "msvcrt.dll", "realloc", reinterpret_cast<void*>(&HookRealloc)};
-    ImportHook free_{module, "msvcrt.dll", "free", reinterpret_cast<void*>(&HookFree)};
-};
-std::unique_ptr<Hooks> g_hooks;
+std::unique_ptr<ImportPatch> g_patch;
 
 }  // namespace
 
 FailingHeap::FailingHeap(int failAt) {
     g_state = new State;
     g_state->failAt = failAt;
-    g_hooks.reset(new Hooks);
-    g_malloc = g_hooks->malloc_.Original<decltype(g_malloc)>();
-    g_calloc = g_hooks->calloc_.Original<decltype(g_calloc)>();
-    g_realloc = g_hooks->realloc_.Original<decltype(g_realloc)>();
-    g_free = g_hooks->free_.Original<decltype(g_free)>();
+    g_patch.reset(new ImportPatch(::GetModuleHandleA("ZOVazaRid_UI.dll"),
+                                  {{"msvcrt.dll", "malloc", &HookMalloc},
+                                   {"msvcrt.dll", "calloc", &HookCalloc},
+                                   {"msvcrt.dll", "realloc", &HookRealloc},
+                                   {"msvcrt.dll", "free", &HookFree}}));
+    g_malloc = g_patch->Original<decltype(g_malloc)>("malloc");
+    g_calloc = g_patch->Original<decltype(g_calloc)>("calloc");
+    g_realloc = g_patch->Original<decltype(g_realloc)>("realloc");
+    g_free = g_patch->Original<decltype(g_free)>("free");
 }
 
 FailingHeap::~FailingHeap() {
-    g_hooks.reset();
+    g_patch.reset();
     delete g_state;
     g_state = nullptr;
 }
 
 bool FailingHeap::hooked() const {
-    // The module need not import all four; malloc and free it always has.
-    return g_hooks && g_hooks->malloc_ && g_hooks->free_;
+    // The module imports all four: a block it takes by one of them and gives back by another
+    // would otherwise be missed.
+    return g_patch && g_patch->patched();
 }
 int FailingHeap::allocations() const { return g_state->count; }
 bool FailingHeap::failed() const { return g_state->failed; }

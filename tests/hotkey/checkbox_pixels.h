@@ -1,4 +1,4 @@
-// What the two check-box images of bitmap 1000 hold, pixel by pixel.
+// What the two images of the check-box bitmap hold, pixel by pixel.
 #pragma once
 #include <windows.h>
 

@@ -4,6 +4,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "hotkey_host.h"
+#include "resource.h"
 #include "support/driver.h"
 
 TEST(FreshModule, NoDialogBeforeACallbackAndNoEntriesBeforeARequest) {
@@ -23,7 +24,7 @@ TEST(FreshModule, NoDialogBeforeACallbackAndNoEntriesBeforeARequest) {
     bool enabled = true;
     zt::DialogDriver d([&](HWND dlg) {
         rows = static_cast<int>(zt::RowsOf(zt::ListOf(dlg)).size());
-        lock = static_cast<int>(::IsDlgButtonChecked(dlg, 1001));
+        lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
         enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
         zt::ClickOk(dlg);
     });

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "resource.h"
 #include "support/driver.h"
 
 namespace zt {
@@ -26,7 +27,7 @@ void __stdcall RecordingCallback(const char* name, int count, char** entries) {
     Replies().push_back(r);
 }
 
-HWND ListOf(HWND dialog) { return ::GetDlgItem(dialog, 1007); }
+HWND ListOf(HWND dialog) { return ::GetDlgItem(dialog, IDC_HOTKEY_LIST); }
 
 int StateImage(HWND list, int row) {
     UINT state = static_cast<UINT>(::SendMessageA(list, LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK));

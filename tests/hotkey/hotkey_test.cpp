@@ -14,13 +14,17 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
-#include "support/driver.h"
-#include "support/host_window.h"
-#include "support/gui_objects.h"
-#include "support/input.h"
 #include "checkbox_pixels.h"
-#include "import_patch.h"
+#include "hotkey_host.h"
+#include "resource.h"
+#include "support/driver.h"
+#include "support/process_resources.h"
+#include "support/gui_objects.h"
+#include "support/host_window.h"
+#include "support/import_patch.h"
+#include "support/input.h"
+#include "support/pixels.h"
+#include "support/resources.h"
 #include "viewer_record.h"
 
 namespace {
@@ -65,7 +69,7 @@ protected:
 struct RequestCase {
     const char* what;
     std::vector<std::optional<std::string>> request;
-    int lock_shown;  // check box 1001
+    int lock_shown;  // the lock switch
     std::vector<Row> rows;
     std::vector<std::string> reply;  // without "END_QUERY"
 };
@@ -119,7 +123,7 @@ TEST_F(HotKey, RequestsGiveTheRowsAndRepliesAfterOk) {
         int r = Open(args.data(), [&](HWND dlg) {
             rows = zt::RowsOf(zt::ListOf(dlg));
             enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
-            lock = static_cast<int>(::IsDlgButtonChecked(dlg, 1001));
+            lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
             zt::ClickOk(dlg);
         }, 99);
         EXPECT_EQ(r, 1);
@@ -205,7 +209,37 @@ TEST_F(HotKey, IsDialogAnswersTrueForAnyName) {
     EXPECT_TRUE(ui.ZoUI_IsDialog("anything"));
     EXPECT_TRUE(ui.ZoUI_IsDialog(""));
     EXPECT_TRUE(ui.ZoUI_IsDialog(nullptr));
-    ui.ZoUI_Answer(kName, 0, nullptr);  // does nothing, whatever it gets
+}
+
+// The host's answer to a reply goes nowhere: no callback, no window, and the next dialog shows
+// the last request's entries as they were.
+TEST_F(HotKey, AnswerDoesNothingWhateverItGets) {
+    Request req{"1", "2", "A", "1", "B", "0"};
+    Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); });
+    zt::ClearReplies();
+    Request answer{"VAZARID_STATUS_SAVE", "0", "1", "Z", "1", "END_QUERY"};
+    bool shown = false;
+    {
+        zt::DialogDriver d([&](HWND dlg) { shown = true; zt::ClickCancel(dlg); });
+        ui.ZoUI_Answer(kName, answer.size(), answer.args());
+        ui.ZoUI_Answer(nullptr, -1, nullptr);
+        // Pointers that no read may follow: one would end this program.
+        ui.ZoUI_Answer(reinterpret_cast<const char*>(8), 3, reinterpret_cast<char**>(16));
+        zt::Pump(50);
+    }
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(zt::FindThreadDialog(), nullptr);
+    EXPECT_TRUE(zt::Replies().empty());
+    std::vector<Row> rows;
+    int lock = -1;
+    Open(nullptr, [&](HWND dlg) {
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 2}, {"B", 1}}));
+    EXPECT_EQ(lock, 1);
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "2", "A", "1", "B", "0", "END_QUERY"}));
 }
 
 TEST_F(HotKey, NullCallbackIsNotCalled) {
@@ -243,12 +277,7 @@ TEST_F(HotKey, EscapeAndEnterKeysEndTheDialogAsCancelAndOk) {
             ::SetFocus(list);
             zt::Pump(30);
             ASSERT_EQ(::GetFocus(), list);
-            // Queued, not pumped here: the dialog's own loop must see the key as a user's.
-            INPUT in[2] = {};
-            in[0].type = in[1].type = INPUT_KEYBOARD;
-            in[0].ki.wVk = in[1].ki.wVk = vk;
-            in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-            ::SendInput(2, in, sizeof in[0]);
+            zt::QueueKey(vk);  // read by the dialog's own loop once this returns
         };
     };
     EXPECT_EQ(Open(req.args(), press(VK_ESCAPE)), 1);
@@ -264,7 +293,7 @@ TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
     Open(req.args(), [](HWND dlg) {
         HWND list = zt::ListOf(dlg);
         zt::PostedClick(list, zt::CellPoint(list, 1, 0));
-        zt::ClickItem(dlg, 1001);
+        zt::ClickItem(dlg, IDC_HOTKEY_LOCK);
         zt::ClickCancel(dlg);
     });
     std::vector<Row> rows;
@@ -272,7 +301,7 @@ TEST_F(HotKey, NullRequestShowsTheEntriesAsTheUserLeftThem) {
     bool enabled = true;
     Open(nullptr, [&](HWND dlg) {
         rows = zt::RowsOf(zt::ListOf(dlg));
-        lock = static_cast<int>(::IsDlgButtonChecked(dlg, 1001));
+        lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
         enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
         zt::ClickOk(dlg);
     });
@@ -402,14 +431,14 @@ TEST_F(HotKey, LockSwitchEnablesTheListAndKeepsTheMarks) {
     Open(req.args(), [](HWND dlg) {
         HWND list = zt::ListOf(dlg);
         EXPECT_TRUE(::IsWindowEnabled(list));
-        zt::ClickItem(dlg, 1001);
-        EXPECT_EQ(::IsDlgButtonChecked(dlg, 1001), 0u);
+        zt::ClickItem(dlg, IDC_HOTKEY_LOCK);
+        EXPECT_EQ(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK), 0u);
         EXPECT_FALSE(::IsWindowEnabled(list));
-        zt::ClickItem(dlg, 1001);
-        EXPECT_EQ(::IsDlgButtonChecked(dlg, 1001), 1u);
+        zt::ClickItem(dlg, IDC_HOTKEY_LOCK);
+        EXPECT_EQ(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK), 1u);
         EXPECT_TRUE(::IsWindowEnabled(list));
         EXPECT_EQ(zt::RowsOf(list), (std::vector<Row>{{"A", 1}, {"B", 2}}));
-        zt::ClickItem(dlg, 1001);
+        zt::ClickItem(dlg, IDC_HOTKEY_LOCK);
         zt::ClickOk(dlg);
     });
     EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "0", "B", "1", "END_QUERY"}));
@@ -426,7 +455,7 @@ TEST_F(HotKey, ADisabledListTakesNoRealClicks) {
         zt::LeftClickAt(screen);
         zt::Pump(50);
         EXPECT_EQ(zt::StateImage(list, 0), 1) << "a click went through the disabled list";
-        zt::ClickItem(dlg, 1001);
+        zt::ClickItem(dlg, IDC_HOTKEY_LOCK);
         // Moved off and back, so that the second click is not taken for a double click.
         zt::MoveMouse(zt::CentreOf(::GetDlgItem(dlg, IDCANCEL)));
         ::Sleep(::GetDoubleClickTime() + 50);
@@ -460,8 +489,7 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(::ImageList_GetImageCount(state), 2);
         EXPECT_EQ(zt::TextOf(dlg), "Hot-Key Einstellungen");
-        if (const char* dir = std::getenv("ZT_SCREENSHOTS"))
-            zt::SaveWindowBmp(dlg, std::string(dir) + "/hotkey_dialog.bmp");
+        zt::SaveScreenshot(dlg, "hotkey_dialog.bmp");
         zt::ClickOk(dlg);
     });
 }
@@ -491,7 +519,7 @@ TEST_F(HotKey, ColumnWidthsDoNotDependOnTheHostsLocale) {
     EXPECT_EQ(widths[1], static_cast<int>(static_cast<float>(w) * 0.55f));
 }
 
-// The list's state images drawn over green: bitmap 1000's two boxes, with its red left out.
+// The list's state images drawn over green: the check-box bitmap's two boxes, with its red left out.
 TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
     Request req{"1", "1", "A", "1"};
     Open(req.args(), [](HWND dlg) {
@@ -503,44 +531,51 @@ TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
         EXPECT_EQ(cx, 16);
         EXPECT_EQ(cy, 16);
         ASSERT_EQ(::ImageList_GetImageCount(images), 2);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = 16;
-        bi.bmiHeader.biHeight = -16;  // top row first
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HDC dc = ::CreateCompatibleDC(nullptr);
-        HBITMAP bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        ASSERT_NE(bmp, nullptr);
-        HGDIOBJ old = ::SelectObject(dc, bmp);
         const COLORREF green = RGB(0, 255, 0);
         for (int image = 0; image < 2; ++image) {
             SCOPED_TRACE("image " + std::to_string(image));
-            const DWORD* px = static_cast<const DWORD*>(bits);
-            for (int i = 0; i < 16 * 16; ++i) const_cast<DWORD*>(px)[i] = 0x00FF00;
-            ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
-            ::GdiFlush();
-            int wrong = 0;
-            for (int y = 0; y < 16; ++y) {
-                for (int x = 0; x < 16; ++x) {
-                    DWORD v = px[y * 16 + x];
-                    COLORREF got = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-                    COLORREF want = zt::ExpectedCheckBoxPixel(image, x, y);
-                    if (want == RGB(255, 0, 0)) want = green;
-                    if (got != want && ++wrong <= 5)
-                        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got
-                                      << " instead of " << want;
-                }
-            }
-            EXPECT_EQ(wrong, 0);
+            zt::Pixels drawn = zt::DrawnPixels(16, 16, green, [&](HDC dc) {
+                ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
+            });
+            zt::ExpectPixels(drawn, [&](int x, int y) {
+                COLORREF want = zt::ExpectedCheckBoxPixel(image, x, y);
+                return want == RGB(255, 0, 0) ? green : want;
+            });
         }
-        ::SelectObject(dc, old);
-        ::DeleteObject(bmp);
-        ::DeleteDC(dc);
         zt::ClickOk(dlg);
     });
+}
+
+// The list is destroyed after the dialog's own clean-up; by then it must hold no state images,
+// or it would destroy the ones that the dialog's owner destroys.
+WNDPROC g_list_proc = nullptr;
+bool g_list_destroyed = false;
+HIMAGELIST g_held_at_destroy = nullptr;
+
+LRESULT CALLBACK WatchListDestroy(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) {
+        g_list_destroyed = true;
+        g_held_at_destroy = reinterpret_cast<HIMAGELIST>(
+            ::CallWindowProcA(g_list_proc, hwnd, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+    }
+    return ::CallWindowProcA(g_list_proc, hwnd, msg, wp, lp);
+}
+
+TEST_F(HotKey, TheListGivesItsStateImagesBackBeforeItIsDestroyed) {
+    Request req{"1", "1", "A", "1"};
+    HIMAGELIST held = nullptr;
+    g_list_destroyed = false;
+    g_held_at_destroy = nullptr;
+    Open(req.args(), [&](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        held = reinterpret_cast<HIMAGELIST>(::SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        g_list_proc = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchListDestroy)));
+        zt::ClickOk(dlg);
+    });
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(g_list_destroyed);
+    EXPECT_EQ(g_held_at_destroy, nullptr);
 }
 
 // --- the viewer ----------------------------------------------------------------------------
@@ -561,9 +596,8 @@ std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
 class ModuleFileNameCounter {
 public:
     ModuleFileNameCounter()
-        : patch_(::GetModuleHandleA("ZOVazaRid_UI.dll"), "kernel32.dll", "GetModuleFileNameA",
-                 reinterpret_cast<void*>(&Counting)) {
-        original_ = reinterpret_cast<Fn>(patch_.original());
+        : patch_(zt::Module(), "kernel32.dll", "GetModuleFileNameA", &Counting) {
+        original_ = patch_.Original<Fn>("GetModuleFileNameA");
         calls_ = 0;
     }
     bool patched() const { return patch_.patched(); }
@@ -604,8 +638,8 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     Request req{"1", "1", "A", "0"};
     std::vector<Row> rows;
     Open(req.args(), [&](HWND dlg) {
-        zt::ClickItem(dlg, 1000);
-        zt::ClickItem(dlg, 1000);
+        zt::ClickItem(dlg, IDC_HOTKEY_VIEWER);
+        zt::ClickItem(dlg, IDC_HOTKEY_VIEWER);
         // The dialog stays open and unchanged.
         EXPECT_TRUE(::IsWindowVisible(dlg));
         rows = zt::RowsOf(zt::ListOf(dlg));
@@ -613,7 +647,7 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
     });
     EXPECT_EQ(rows, (std::vector<Row>{{"A", 1}}));
     Open(nullptr, [](HWND dlg) {
-        zt::ClickItem(dlg, 1000);
+        zt::ClickItem(dlg, IDC_HOTKEY_VIEWER);
         zt::ClickCancel(dlg);
     });
     std::vector<zt::ViewerStart> starts = WaitForViewerStarts(3);
@@ -628,21 +662,6 @@ TEST_F(HotKey, ViewerStartsBesideTheHostWithItsParametersEachTime) {
         EXPECT_EQ(Lower(s.directory), Lower(current));
     }
     zt::ClearViewerStarts();
-}
-
-// Bytes held in every heap of the process, block by block.
-size_t HeapBytesInUse() {
-    HANDLE heaps[256];
-    DWORD n = ::GetProcessHeaps(256, heaps);
-    size_t total = 0;
-    for (DWORD i = 0; i < n && i < 256; ++i) {
-        if (!::HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY e = {};
-        while (::HeapWalk(heaps[i], &e))
-            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
-        ::HeapUnlock(heaps[i]);
-    }
-    return total;
 }
 
 // Each opening with a long list and an OK, reply and all, gives back the memory it took.
@@ -663,21 +682,15 @@ TEST_F(HotKey, RepeatedOpeningsLeakNoMemory) {
         zt::ClearReplies();
     };
     for (int i = 0; i < 3; ++i) once();
-    const size_t before = HeapBytesInUse();
+    const size_t before = zt::HeapBytesInUse();
     for (int i = 0; i < 20; ++i) once();
-    const size_t after = HeapBytesInUse();
+    const size_t after = zt::HeapBytesInUse();
     EXPECT_LE(after, before + 2048) << "heap bytes in use grew from " << before << " over 20 openings";
 }
 
 TEST_F(HotKey, RepeatedOpeningsLeakNoWindowObjects) {
     Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
-    auto once = [&] { Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }); };
-    once();
-    const DWORD gdi = zt::GdiObjectsInUse();
-    const DWORD user = zt::UserObjectsInUse();
-    for (int i = 0; i < 20; ++i) once();
-    EXPECT_LE(zt::GdiObjectsInUse(), gdi + 2);
-    EXPECT_LE(zt::UserObjectsInUse(), user + 2);
+    zt::ExpectNoGuiObjectsLeak([&] { Open(req.args(), [](HWND dlg) { zt::ClickOk(dlg); }); }, 20);
 }
 
 }  // namespace

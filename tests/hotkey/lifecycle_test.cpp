@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "support/files.h"
 
-std::string BesideThisProgram(const char* name) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\') + 1) + name;
-}
+namespace {
 
 struct Debuggee {
     std::vector<std::string> lines;
@@ -75,30 +70,30 @@ Debuggee RunUnderDebugger(const std::string& program, const std::string& argumen
     return d;
 }
 
-TEST(Lifecycle, LoadAndUnloadWriteOneLineEachAndNothingElse) {
-    Debuggee d = RunUnderDebugger(BesideThisProgram("zo_load_free.exe"));
-    ASSERT_TRUE(d.exited);
-    EXPECT_EQ(d.exit_code, 0u);
-    // The program's own lines mark where loading and freeing begin and end.
-    EXPECT_EQ(d.lines, (std::vector<std::string>{
-                           "zo_load_free: loading\n",
-                           "ZOVazaRid_UI.dll Initial\n",
-                           "zo_load_free: loaded\n",
-                           "ZOVazaRid_UI.dll Uninitial\n",
-                           "zo_load_free: freed\n",
-                       }));
-}
+// The program's own lines mark where loading and freeing begin and end.
+struct LifecycleCase {
+    const char* what;
+    const char* arguments;
+    std::vector<std::string> lines;
+};
 
-TEST(Lifecycle, AProcessThatEndsWithTheModuleLoadedStillGetsTheUnloadLine) {
-    Debuggee d = RunUnderDebugger(BesideThisProgram("zo_load_free.exe"), "--exit");
-    ASSERT_TRUE(d.exited);
-    EXPECT_EQ(d.exit_code, 0u);
-    EXPECT_EQ(d.lines, (std::vector<std::string>{
-                           "zo_load_free: loading\n",
-                           "ZOVazaRid_UI.dll Initial\n",
-                           "zo_load_free: loaded\n",
-                           "ZOVazaRid_UI.dll Uninitial\n",
-                       }));
+TEST(Lifecycle, LoadAndUnloadWriteOneLineEachAndNothingElse) {
+    const LifecycleCase cases[] = {
+        {"freed by the program", "",
+         {"zo_load_free: loading\n", "ZOVazaRid_UI.dll Initial\n", "zo_load_free: loaded\n",
+          "ZOVazaRid_UI.dll Uninitial\n", "zo_load_free: freed\n"}},
+        // A process that ends with the module loaded still gets the unload line.
+        {"still loaded at the exit", "--exit",
+         {"zo_load_free: loading\n", "ZOVazaRid_UI.dll Initial\n", "zo_load_free: loaded\n",
+          "ZOVazaRid_UI.dll Uninitial\n"}},
+    };
+    for (const LifecycleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debuggee d = RunUnderDebugger(zt::BesideThisProgram("zo_load_free.exe"), c.arguments);
+        ASSERT_TRUE(d.exited);
+        EXPECT_EQ(d.exit_code, 0u);
+        EXPECT_EQ(d.lines, c.lines);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "ZOVazaRid_UI.h"
 #include "hotkey_host.h"
-#include "import_patch.h"
+#include "resource.h"
 #include "support/driver.h"
+#include "support/import_patch.h"
+#include "support/resources.h"
 
 namespace {
 
@@ -55,8 +57,7 @@ TEST(MissingViewer, AnzeigenStartsNothingAndShowsNothing) {
     ::DeleteFileA((folder + "\\Ostra.exe").c_str());
     ASSERT_EQ(::GetFileAttributesA((folder + "\\Ostra.exe").c_str()), INVALID_FILE_ATTRIBUTES);
     g_fake_host = folder + "\\host.exe";
-    zt::ImportPatch patch(::GetModuleHandleA("ZOVazaRid_UI.dll"), "kernel32.dll", "GetModuleFileNameA",
-                          reinterpret_cast<void*>(&FakeModuleFileName));
+    zt::ImportPatch patch(zt::Module(), "kernel32.dll", "GetModuleFileNameA", &FakeModuleFileName);
     ASSERT_TRUE(patch.patched());
 
     ZoVazaRidUI ui;
@@ -67,7 +68,7 @@ TEST(MissingViewer, AnzeigenStartsNothingAndShowsNothing) {
     zt::DialogDriver d([&](HWND dlg) {
         g_dialog = dlg;
         UINT_PTR watch = ::SetTimer(nullptr, 0, 50, &WatchForOthers);
-        zt::ClickItem(dlg, 1000);
+        zt::ClickItem(dlg, IDC_HOTKEY_VIEWER);
         zt::Pump(1000);
         ::KillTimer(nullptr, watch);
         open = ::IsWindowVisible(dlg) && ::IsWindowEnabled(dlg);

@@ -1,111 +1,34 @@
-// The hot-key dialog's resources as the module carries them: template 140, its strings and
-// bitmap 1000, read from the loaded DLL.
+// The hot-key dialog's resources as the module carries them: its template, its strings and the
+// check-box bitmap, read from the loaded DLL.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "checkbox_pixels.h"
+#include "resource.h"
+#include "support/pixels.h"
+#include "support/resources.h"
 
 namespace {
 
-HMODULE Dll() {
-    static HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
-    return dll;
-}
+TEST(HotKeyResources, DialogTemplateIsTheGermanListDialog) {
+    zt::DialogTemplate t;
+    ASSERT_TRUE(zt::LoadDialogTemplate(IDD_HOTKEY, t, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)))
+        << "no German extended template";
+    EXPECT_EQ(t.ex_style, 0u);
+    EXPECT_EQ(t.style & ~DS_SETFONT, static_cast<DWORD>(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    EXPECT_EQ((std::vector<short>{t.x, t.y, t.cx, t.cy}), (std::vector<short>{0, 0, 127, 200}));
+    EXPECT_EQ(t.menu, "");
+    EXPECT_EQ(t.cls, "");
+    EXPECT_EQ(t.caption, "Hot-Key Einstellungen");
+    ASSERT_TRUE(t.style & DS_SETFONT);
+    EXPECT_EQ(t.points, 8);
+    EXPECT_EQ(t.face, "Arial");
 
-// Reads a dialog template in its extended form.
-class TemplateReader {
-public:
-    explicit TemplateReader(const void* data) : p_(static_cast<const BYTE*>(data)) {}
-    WORD Word() { WORD w; std::memcpy(&w, p_, 2); p_ += 2; return w; }
-    DWORD Dword() { DWORD d; std::memcpy(&d, p_, 4); p_ += 4; return d; }
-    short Short() { return static_cast<short>(Word()); }
-    BYTE Byte() { return *p_++; }
-    std::string Text() {
-        std::string s;
-        for (WORD c = Word(); c != 0; c = Word()) s += static_cast<char>(c < 256 ? c : '?');
-        return s;
-    }
-    // Name or ordinal: "" for none, "#n" for an ordinal.
-    std::string NameOrOrdinal() {
-        WORD first;
-        std::memcpy(&first, p_, 2);
-        if (first == 0) { p_ += 2; return ""; }
-        if (first == 0xFFFF) { p_ += 2; return "#" + std::to_string(Word()); }
-        return Text();
-    }
-    void AlignDword(const void* base) {
-        size_t off = static_cast<size_t>(p_ - static_cast<const BYTE*>(base));
-        p_ += (4 - off % 4) % 4;
-    }
-    void Skip(size_t n) { p_ += n; }
-
-private:
-    const BYTE* p_;
-};
-
-struct Item {
-    DWORD ex_style, style;
-    short x, y, cx, cy;
-    DWORD id;
-    std::string cls, text;
-};
-
-// Window class names are case-insensitive; the template may also give a class by ordinal.
-std::string ClassName(const std::string& c) {
-    if (c == "#128") return "BUTTON";
-    if (c == "#130") return "STATIC";
-    std::string upper = c;
-    for (char& ch : upper) ch = static_cast<char>(::toupper(static_cast<unsigned char>(ch)));
-    return upper;
-}
-
-TEST(HotKeyResources, DialogTemplate140IsTheGermanListDialog) {
-    HRSRC res = ::FindResourceExA(Dll(), MAKEINTRESOURCEA(5) /* RT_DIALOG */, MAKEINTRESOURCEA(140),
-                                  MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
-    ASSERT_NE(res, nullptr) << "no German template 140";
-    const void* base = ::LockResource(::LoadResource(Dll(), res));
-    ASSERT_NE(base, nullptr);
-    TemplateReader t(base);
-    ASSERT_EQ(t.Word(), 1);       // extended template
-    ASSERT_EQ(t.Word(), 0xFFFF);
-    t.Dword();  // help id
-    EXPECT_EQ(t.Dword(), 0u);
-    const DWORD style = t.Dword();
-    EXPECT_EQ(style & ~DS_SETFONT, static_cast<DWORD>(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
-    const WORD count = t.Word();
-    const short box[4] = {t.Short(), t.Short(), t.Short(), t.Short()};
-    EXPECT_EQ(std::vector<short>(box, box + 4), (std::vector<short>{0, 0, 127, 200}));
-    EXPECT_EQ(t.NameOrOrdinal(), "");  // no menu
-    EXPECT_EQ(t.NameOrOrdinal(), "");  // the dialog class
-    EXPECT_EQ(t.Text(), "Hot-Key Einstellungen");
-    ASSERT_TRUE(style & DS_SETFONT);
-    EXPECT_EQ(t.Word(), 8);  // points
-    t.Word();                // weight
-    t.Byte();                // italic
-    t.Byte();                // character set
-    EXPECT_EQ(t.Text(), "Arial");
-
-    std::vector<Item> items;
-    for (WORD i = 0; i < count; ++i) {
-        t.AlignDword(base);
-        Item it;
-        t.Dword();  // help id
-        it.ex_style = t.Dword();
-        it.style = t.Dword();
-        it.x = t.Short(); it.y = t.Short(); it.cx = t.Short(); it.cy = t.Short();
-        it.id = t.Dword();
-        it.cls = ClassName(t.NameOrOrdinal());
-        it.text = t.NameOrOrdinal();
-        t.Skip(t.Word());
-        items.push_back(it);
-    }
-    ASSERT_EQ(items.size(), 5u);
+    ASSERT_EQ(t.items.size(), 5u);
     struct Expected {
         DWORD id;
         const char* cls;
@@ -117,18 +40,19 @@ TEST(HotKeyResources, DialogTemplate140IsTheGermanListDialog) {
     const Expected expected[] = {
         {IDOK, "Button", "OK", 2, 182, 29, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
         {IDCANCEL, "Button", "Abbruch", 33, 182, 40, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
-        {1007, "SysListView32", "", 3, 20, 120, 158,
+        {IDC_HOTKEY_LIST, "SysListView32", "", 3, 20, 120, 158,
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP,
          WS_EX_STATICEDGE},
-        {1000, "Button", "Anzeigen", 75, 182, 48, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
-        {1001, "Button", "Sperren der Hot Key Funktion", 3, 6, 111, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0},
+        {IDC_HOTKEY_VIEWER, "Button", "Anzeigen", 75, 182, 48, 14, BS_PUSHBUTTON | WS_TABSTOP, 0},
+        {IDC_HOTKEY_LOCK, "Button", "Sperren der Hot Key Funktion", 3, 6, 111, 10,
+         BS_AUTOCHECKBOX | WS_TABSTOP, 0},
     };
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = 0; i < t.items.size(); ++i) {
         SCOPED_TRACE("tab position " + std::to_string(i));
-        const Item& it = items[i];
+        const zt::TemplateItem& it = t.items[i];
         const Expected& e = expected[i];
         EXPECT_EQ(it.id, e.id);
-        EXPECT_EQ(it.cls, ClassName(e.cls));
+        EXPECT_EQ(it.cls, e.cls);
         EXPECT_EQ(it.text, e.text);
         EXPECT_EQ((std::vector<short>{it.x, it.y, it.cx, it.cy}), (std::vector<short>{e.x, e.y, e.cx, e.cy}));
         EXPECT_EQ(it.style, e.style | WS_CHILD | WS_VISIBLE);
@@ -141,12 +65,12 @@ TEST(HotKeyResources, StringTableHoldsFactorsAndTitlesOnly) {
         UINT id;
         const char* text;  // null: absent
     };
-    const Case cases[] = {{10, "0.4"}, {11, "0.55"}, {12, nullptr},
-                          {100, "Sperren"}, {101, "Hot-Key"}, {102, nullptr}};
+    const Case cases[] = {{IDS_COLUMN_FACTOR_0, "0.4"},  {IDS_COLUMN_FACTOR_1, "0.55"}, {12, nullptr},
+                          {IDS_COLUMN_TITLE_0, "Sperren"}, {IDS_COLUMN_TITLE_1, "Hot-Key"}, {102, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         char buf[64] = {};
-        int n = ::LoadStringA(Dll(), c.id, buf, sizeof buf);
+        int n = ::LoadStringA(zt::Module(), c.id, buf, sizeof buf);
         if (c.text) {
             EXPECT_STREQ(buf, c.text);
         } else {
@@ -155,10 +79,10 @@ TEST(HotKeyResources, StringTableHoldsFactorsAndTitlesOnly) {
     }
 }
 
-TEST(HotKeyResources, Bitmap1000IsTheTwoCheckBoxImages) {
-    HRSRC res = ::FindResourceA(Dll(), MAKEINTRESOURCEA(1000), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+TEST(HotKeyResources, CheckBoxBitmapIsTheTwoCheckBoxImages) {
+    HRSRC res = ::FindResourceA(zt::Module(), MAKEINTRESOURCEA(IDB_CHECKBOX), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
     ASSERT_NE(res, nullptr);
-    const BITMAPINFO* raw = static_cast<const BITMAPINFO*>(::LockResource(::LoadResource(Dll(), res)));
+    const BITMAPINFO* raw = static_cast<const BITMAPINFO*>(::LockResource(::LoadResource(zt::Module(), res)));
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->bmiHeader.biWidth, 32);
     EXPECT_EQ(raw->bmiHeader.biHeight, 16);
@@ -177,32 +101,14 @@ TEST(HotKeyResources, Bitmap1000IsTheTwoCheckBoxImages) {
         EXPECT_EQ(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue), vga[i]) << "palette entry " << i;
     }
 
-    HBITMAP bmp = static_cast<HBITMAP>(::LoadImageA(Dll(), MAKEINTRESOURCEA(1000), IMAGE_BITMAP, 0, 0, 0));
+    HBITMAP bmp = static_cast<HBITMAP>(
+        ::LoadImageA(zt::Module(), MAKEINTRESOURCEA(IDB_CHECKBOX), IMAGE_BITMAP, 0, 0, 0));
     ASSERT_NE(bmp, nullptr);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 32;
-    bi.bmiHeader.biHeight = -16;  // top row first
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> px(32 * 16);
-    HDC dc = ::GetDC(nullptr);
-    int rows = ::GetDIBits(dc, bmp, 0, 16, px.data(), &bi, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, dc);
+    zt::Pixels px = zt::BitmapPixels(bmp);
     ::DeleteObject(bmp);
-    ASSERT_EQ(rows, 16);
-    int wrong = 0;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            DWORD v = px[static_cast<size_t>(y * 32 + x)];
-            COLORREF got = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-            COLORREF want = zt::ExpectedCheckBoxPixel(x / 16, x % 16, y);
-            if (got != want && ++wrong <= 10)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got << " instead of " << want;
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    ASSERT_EQ(px.width, 32);
+    ASSERT_EQ(px.height, 16);
+    zt::ExpectPixels(px, [](int x, int y) { return zt::ExpectedCheckBoxPixel(x / 16, x % 16, y); }, 10);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ZOVazaRid_UI.h"
+#include "resource.h"
 #include "viewer_record.h"
 
 namespace {
@@ -27,7 +28,7 @@ void CALLBACK Drive(HWND, UINT, UINT_PTR id, DWORD) {
     ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialog, reinterpret_cast<LPARAM>(&dlg));
     if (!dlg) return;
     ::KillTimer(nullptr, id);
-    ::SendMessageA(::GetDlgItem(dlg, 1000), BM_CLICK, 0, 0);
+    ::SendMessageA(::GetDlgItem(dlg, IDC_HOTKEY_VIEWER), BM_CLICK, 0, 0);
     ::SendMessageA(::GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
+#include "support/input.h"
 #include "support/sheet.h"
 
 namespace {
@@ -123,16 +124,9 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
         const int chrome = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
         for (int id : kLists) {
             HWND list = ::GetDlgItem(page, id);
-            HDC dc = ::GetDC(list);
-            HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
             LONG widest = 0;
-            for (const std::string& item : zt::ComboItems(list)) {
-                SIZE size = {};
-                ::GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &size);
-                widest = std::max(widest, size.cx);
-            }
-            ::SelectObject(dc, old);
-            ::ReleaseDC(list, dc);
+            for (const std::string& item : zt::ComboItems(list))
+                widest = std::max<LONG>(widest, zt::TextWidth(list, item));
             RECT r = {};
             ::GetWindowRect(list, &r);
             EXPECT_EQ(::SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0),
@@ -141,6 +135,21 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
         }
         zt::PressCancel(sheet);
     });
+}
+
+// The sheet with `device` alone, its record `file`: `act` (if any) on the page, the page then in
+// `state`, and after OK the record saved as `saved`.
+void ExpectPageThenSave(int device, const Rec& file, void (*act)(HWND page), const PageState& state, const Rec& saved) {
+    zt::SetPresentDevices({device});
+    zt::WriteIni(Section(device, file));
+    int result = zt::RunDeviceSheet([&](HWND sheet) {
+        HWND page = zt::CurrentPage(sheet);
+        if (act) act(page);
+        ExpectPage(page, state);
+        zt::PressOk(sheet);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(zt::ReadIni(), Section(device, saved));
 }
 
 // A page opens in the state its record gives; OK without a change saves the record as the store
@@ -156,14 +165,7 @@ class PageOpens : public DeviceSheet, public ::testing::WithParamInterface<OpenC
 
 TEST_P(PageOpens, InTheStateOfItsRecord) {
     const OpenCase& c = GetParam();
-    zt::SetPresentDevices({3});
-    zt::WriteIni(Section(3, c.file));
-    int result = zt::RunDeviceSheet([&](HWND sheet) {
-        ExpectPage(zt::CurrentPage(sheet), c.state);
-        zt::PressOk(sheet);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(zt::ReadIni(), Section(3, c.saved));
+    ExpectPageThenSave(3, c.file, nullptr, c.state, c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,16 +197,7 @@ class PageAction : public DeviceSheet, public ::testing::WithParamInterface<Acti
 
 TEST_P(PageAction, ChangesControlsAndWorkingCopy) {
     const ActionCase& c = GetParam();
-    zt::SetPresentDevices({4});
-    zt::WriteIni(Section(4, c.file));
-    int result = zt::RunDeviceSheet([&](HWND sheet) {
-        HWND page = zt::CurrentPage(sheet);
-        c.act(page);
-        ExpectPage(page, c.state);
-        zt::PressOk(sheet);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(zt::ReadIni(), Section(4, c.saved));
+    ExpectPageThenSave(4, c.file, c.act, c.state, c.saved);
 }
 
 const Rec kTvQuad5 = {1, 3, 0, 4, 45};  // TV Quad, fifth output, joystick alone, 45 s
@@ -357,6 +350,15 @@ TEST_F(DeviceSheet, EachCallStartsFromTheFile) {
     EXPECT_EQ(zt::ReadIni(), Section(1, {1, 4, 0, 7, 90}));
 }
 
+// A real Escape key, read by the sheet's own loop once the script has returned.
+void PressEscape(HWND sheet) {
+    ::SetForegroundWindow(sheet);
+    zt::Pump(30);
+    HWND focus = ::GetFocus();
+    ASSERT_TRUE(focus == sheet || ::IsChild(sheet, focus)) << "the sheet does not have the keyboard";
+    zt::QueueKey(VK_ESCAPE);
+}
+
 // Without any device the sheet has no page, and it must still end every way a sheet ends.
 struct EndCase {
     const char* name;
@@ -385,15 +387,21 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Ok", [](HWND s) { zt::PressOk(s); }, IDOK},
         EndCase{"Cancel", [](HWND s) { zt::PressCancel(s); }, IDCANCEL},
         EndCase{"CloseBox", [](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
-        EndCase{"EscapeKey", [](HWND s) { ::PostMessageA(s, WM_COMMAND, IDCANCEL, 0); }, IDCANCEL},
+        EndCase{"EscapeKey", &PressEscape, IDCANCEL},
         EndCase{"PressButtonOk", [](HWND s) { ::PostMessageA(s, PSM_PRESSBUTTON, PSBTN_OK, 0); }, IDOK}),
     [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
-TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxAndPressButton) {
+TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxEscapeAndPressButton) {
     zt::SetPresentDevices({1});
     zt::WriteIni(Section(1, {1, 1, 1, 0, 60}));
     EXPECT_EQ(zt::RunDeviceSheet([](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }),
               IDCANCEL);
+    EXPECT_EQ(zt::RunDeviceSheet([](HWND s) {
+                  zt::ClickItem(zt::CurrentPage(s), IDC_TARGET_3);
+                  PressEscape(s);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(zt::ReadIni(), Section(1, {1, 1, 1, 0, 60}));
     EXPECT_EQ(zt::RunDeviceSheet([](HWND s) {
                   zt::ClickItem(zt::CurrentPage(s), IDC_TARGET_2);
                   ::PostMessageA(s, PSM_PRESSBUTTON, PSBTN_OK, 0);

@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "sheet/fit_combo.h"
+#include "support/sheet.h"
 
 namespace {
 
 int Chrome() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE); }
-
-int TextWidth(HWND combo, const std::string& text) {
-    HDC dc = ::GetDC(combo);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(combo, WM_GETFONT, 0, 0)));
-    SIZE size = {};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(combo, dc);
-    return size.cx;
-}
 
 struct FitCase {
     const char* name;
@@ -42,7 +33,7 @@ TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
     for (const std::string& item : c.items)
         ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     ui::ComboBox list(combo);
-    const int expected = (c.widest.empty() ? 0 : TextWidth(combo, c.widest)) + Chrome();
+    const int expected = (c.widest.empty() ? 0 : zt::TextWidth(combo, c.widest)) + Chrome();
     EXPECT_EQ(sheet::FitComboDroppedWidth(list), expected);
     // The platform reports at least the list's own width.
     RECT r = {};

@@ -5,16 +5,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "resource.h"
+#include "support/resources.h"
 
 namespace {
 
-// One control of a template, read from its DLGITEMTEMPLATEEX.
+// What a control of the page's layout is: kind, id, text, rectangle and styles.
 struct Item {
     std::string cls;
     int id;
@@ -22,105 +21,6 @@ struct Item {
     short x, y, cx, cy;
     DWORD style;
 };
-
-struct Template {
-    std::string caption;
-    std::string face;
-    int points = 0;
-    short cx = 0, cy = 0;
-    std::vector<Item> items;
-};
-
-class Reader {
-public:
-    explicit Reader(const BYTE* p) : p_(p) {}
-    WORD Word() { WORD w; memcpy(&w, p_, 2); p_ += 2; return w; }
-    DWORD Dword() { DWORD d; memcpy(&d, p_, 4); p_ += 4; return d; }
-    short Short() { return static_cast<short>(Word()); }
-    // A name: a 0xFFFF ordinal or a zero-terminated UTF-16 string, given as CP-1252 text.
-    std::string Name(bool* ordinal = nullptr, WORD* value = nullptr) {
-        WORD first = Word();
-        if (first == 0xFFFF) {
-            WORD v = Word();
-            if (ordinal) *ordinal = true;
-            if (value) *value = v;
-            return "#" + std::to_string(v);
-        }
-        std::wstring w;
-        for (WORD c = first; c != 0; c = Word()) w.push_back(static_cast<wchar_t>(c));
-        char buf[512] = {};
-        ::WideCharToMultiByte(1252, 0, w.c_str(), static_cast<int>(w.size()), buf, sizeof buf - 1,
-                              nullptr, nullptr);
-        return buf;
-    }
-    void AlignDword(const BYTE* base) {
-        while ((p_ - base) % 4) ++p_;
-    }
-    const BYTE* at() const { return p_; }
-    void Skip(size_t n) { p_ += n; }
-
-private:
-    const BYTE* p_;
-};
-
-// Window class names are case-insensitive; the script may give a class by name or by ordinal.
-std::string ClassName(std::string name) {
-    for (char& c : name) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-    if (name == "button" || name == "#128") return "Button";
-    if (name == "edit") return "Edit";
-    if (name == "static") return "Static";
-    if (name == "combobox") return "ComboBox";
-    if (name == "#129") return "Edit";
-    if (name == "#130") return "Static";
-    if (name == "#133") return "ComboBox";
-    return name;
-}
-
-bool LoadTemplate(int id, Template& out) {
-    HMODULE dll = ::GetModuleHandleA("ZOVazaRid_UI.dll");
-    if (dll == nullptr) dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
-    HRSRC res = ::FindResourceA(dll, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
-    if (res == nullptr) return false;
-    const BYTE* base = static_cast<const BYTE*>(::LockResource(::LoadResource(dll, res)));
-    if (base == nullptr) return false;
-    Reader r(base);
-    if (r.Word() != 1 || r.Word() != 0xFFFF) return false;  // DLGTEMPLATEEX only
-    r.Dword();  // help id
-    r.Dword();  // extended style
-    const DWORD style = r.Dword();
-    const int count = r.Word();
-    r.Short();
-    r.Short();
-    out.cx = r.Short();
-    out.cy = r.Short();
-    r.Name();  // menu
-    r.Name();  // class
-    out.caption = r.Name();
-    if (style & (DS_SETFONT | DS_SHELLFONT)) {
-        out.points = r.Word();
-        r.Word();  // weight
-        r.Skip(2);  // italic, charset
-        out.face = r.Name();
-    }
-    for (int i = 0; i < count; ++i) {
-        r.AlignDword(base);
-        Item item;
-        r.Dword();  // help id
-        r.Dword();  // extended style
-        item.style = r.Dword();
-        item.x = r.Short();
-        item.y = r.Short();
-        item.cx = r.Short();
-        item.cy = r.Short();
-        item.id = static_cast<int>(r.Dword());
-        item.cls = ClassName(r.Name());
-        item.text = r.Name();
-        WORD extra = r.Word();
-        r.Skip(extra);
-        out.items.push_back(item);
-    }
-    return true;
-}
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_DISABLED | kChild;
@@ -168,8 +68,8 @@ std::string Hex(DWORD v) {
 TEST(DevicePageTemplate, EveryPageCarriesTheLayoutWithItsOwnCaption) {
     for (int page = 1; page <= 8; ++page) {
         SCOPED_TRACE("template " + std::to_string(150 + page));
-        Template t;
-        ASSERT_TRUE(LoadTemplate(150 + page, t));
+        zt::DialogTemplate t;
+        ASSERT_TRUE(zt::LoadDialogTemplate(150 + page, t));
         EXPECT_EQ(t.caption, "Ger\xE4t " + std::to_string(page));
         EXPECT_EQ(t.face, "Arial");
         EXPECT_EQ(t.points, 8);
@@ -177,12 +77,12 @@ TEST(DevicePageTemplate, EveryPageCarriesTheLayoutWithItsOwnCaption) {
         EXPECT_EQ(t.cy, 115);
         ASSERT_EQ(t.items.size(), sizeof kExpected / sizeof kExpected[0]);
         for (size_t i = 0; i < t.items.size(); ++i) {
-            const Item& got = t.items[i];
+            const zt::TemplateItem& got = t.items[i];
             const Item& want = kExpected[i];
             SCOPED_TRACE("control " + std::to_string(i) + " (" + want.text + ")");
             EXPECT_EQ(got.cls, want.cls);
             // A control without an id carries -1, as a 16- or 32-bit value.
-            EXPECT_TRUE(got.id == want.id || (want.id == kNone && (got.id & 0xFFFF) == 0xFFFF))
+            EXPECT_TRUE(static_cast<int>(got.id) == want.id || (want.id == kNone && (got.id & 0xFFFF) == 0xFFFF))
                 << got.id;
             EXPECT_EQ(got.text, want.text);
             EXPECT_EQ(got.x, want.x);

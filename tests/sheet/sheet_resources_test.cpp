@@ -30,12 +30,7 @@ TEST(DeviceSheetResources, RepeatedConfigurationsLeakNoWindowObjects) {
     zt::SetPresentDevices({2, 5});
     zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\n"
                  "IdleTime=120\r\n");
-    ConfigureOnce();  // the platform's one-time set-up of classes and caches
-    const DWORD gdi = zt::GdiObjectsInUse();
-    const DWORD user = zt::UserObjectsInUse();
-    for (int i = 0; i < 15; ++i) ConfigureOnce();
-    EXPECT_LE(zt::GdiObjectsInUse(), gdi + 2);
-    EXPECT_LE(zt::UserObjectsInUse(), user + 2);
+    zt::ExpectNoGuiObjectsLeak(&ConfigureOnce, 15);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "import_hook.h"
 #include "store_test_util.h"
 #include "support/files.h"
+#include "support/import_patch.h"
+#include "support/resources.h"
 
 namespace {
 
@@ -63,30 +64,26 @@ LSTATUS WINAPI RecordRegClose(HKEY key) {
     return g_regClose(key);
 }
 
-HMODULE Module() { return ::GetModuleHandleA("ZOVazaRid_UI.dll"); }
-
 // Records the store's profile and registry calls for as long as it exists.
 class Recording {
 public:
     Recording()
-        : getString_(Module(), "KERNEL32.dll", "GetPrivateProfileStringA",
-                     reinterpret_cast<void*>(&RecordGetString)),
-          writeString_(Module(), "KERNEL32.dll", "WritePrivateProfileStringA",
-                       reinterpret_cast<void*>(&RecordWriteString)),
-          regOpen_(Module(), "ADVAPI32.dll", "RegOpenKeyExA", reinterpret_cast<void*>(&RecordRegOpen)),
-          regQuery_(Module(), "ADVAPI32.dll", "RegQueryValueExA", reinterpret_cast<void*>(&RecordRegQuery)),
-          regClose_(Module(), "ADVAPI32.dll", "RegCloseKey", reinterpret_cast<void*>(&RecordRegClose)) {
-        g_getString = getString_.Original<decltype(g_getString)>();
-        g_writeString = writeString_.Original<decltype(g_writeString)>();
-        g_regOpen = regOpen_.Original<decltype(g_regOpen)>();
-        g_regQuery = regQuery_.Original<decltype(g_regQuery)>();
-        g_regClose = regClose_.Original<decltype(g_regClose)>();
+        : patch_(zt::Module(), {{"KERNEL32.dll", "GetPrivateProfileStringA", &RecordGetString},
+                                {"KERNEL32.dll", "WritePrivateProfileStringA", &RecordWriteString},
+                                {"ADVAPI32.dll", "RegOpenKeyExA", &RecordRegOpen},
+                                {"ADVAPI32.dll", "RegQueryValueExA", &RecordRegQuery},
+                                {"ADVAPI32.dll", "RegCloseKey", &RecordRegClose}}) {
+        g_getString = patch_.Original<decltype(g_getString)>("GetPrivateProfileStringA");
+        g_writeString = patch_.Original<decltype(g_writeString)>("WritePrivateProfileStringA");
+        g_regOpen = patch_.Original<decltype(g_regOpen)>("RegOpenKeyExA");
+        g_regQuery = patch_.Original<decltype(g_regQuery)>("RegQueryValueExA");
+        g_regClose = patch_.Original<decltype(g_regClose)>("RegCloseKey");
         g_calls.clear();
     }
-    bool Complete() const { return getString_ && writeString_ && regOpen_ && regQuery_ && regClose_; }
+    bool Complete() const { return patch_.patched(); }
 
 private:
-    zt::ImportHook getString_, writeString_, regOpen_, regQuery_, regClose_;
+    zt::ImportPatch patch_;
 };
 
 const char kPorts[] = "\"Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings\"";

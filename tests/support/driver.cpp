@@ -19,6 +19,14 @@ BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
+BOOL CALLBACK FindPopupProc(HWND hwnd, LPARAM lp) {
+    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "Static" && (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
+        *reinterpret_cast<HWND*>(lp) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 DialogDriver::DialogDriver(std::function<void(HWND)> script, DWORD timeout_ms)
@@ -67,6 +75,12 @@ HWND FindThreadDialog() {
     return found;
 }
 
+HWND FindHelpPopup() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindPopupProc, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 void Pump(DWORD ms) {
     DWORD start = ::GetTickCount();
     do {
@@ -99,6 +113,12 @@ std::string TextOf(HWND hwnd) {
     std::vector<char> buf(static_cast<size_t>(n) + 2, '\0');
     ::GetWindowTextA(hwnd, buf.data(), n + 1);
     return buf.data();
+}
+
+RECT WindowRect(HWND hwnd) {
+    RECT r = {};
+    ::GetWindowRect(hwnd, &r);
+    return r;
 }
 
 bool SaveWindowBmp(HWND hwnd, const std::string& path) {

@@ -41,6 +41,8 @@ private:
 
 // The first visible top-level dialog window of this thread, or null.
 HWND FindThreadDialog();
+// The module's own help pop-up (a visible pop-up static window of this thread), or null.
+HWND FindHelpPopup();
 // Processes this thread's pending messages; keeps doing so for `ms` milliseconds.
 void Pump(DWORD ms = 0);
 // Clicks a push button, check box or radio button the way the platform does (BM_CLICK).
@@ -52,6 +54,8 @@ void ClickCancel(HWND dialog);
 // Class name and text of a window.
 std::string ClassOf(HWND hwnd);
 std::string TextOf(HWND hwnd);
+// The window's rectangle in screen coordinates.
+RECT WindowRect(HWND hwnd);
 // Saves the screen area of `hwnd` as a 24-bit BMP file. Returns false on failure.
 bool SaveWindowBmp(HWND hwnd, const std::string& path);
 

@@ -10,6 +10,9 @@ namespace zt {
 
 extern const char kPortKey[];
 
+// Full path of a file in this test program's own folder.
+std::string BesideThisProgram(const std::string& name);
+
 // Full path of RukFKey.ini as the profile functions resolve the bare name.
 std::string IniPath();
 // Flushes the profile cache so that the next profile call sees the file as it is on disk.

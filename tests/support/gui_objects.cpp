@@ -1,5 +1,7 @@
 #include "support/gui_objects.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace zt {
@@ -42,6 +44,15 @@ DWORD UserObjectsInUse() {
     }
     for (HACCEL h : probes) ::DestroyAcceleratorTable(h);
     return highest / 2 - static_cast<DWORD>(probes.size());
+}
+
+void ExpectNoGuiObjectsLeak(const std::function<void()>& once, int times) {
+    once();
+    const DWORD gdi = GdiObjectsInUse();
+    const DWORD user = UserObjectsInUse();
+    for (int i = 0; i < times; ++i) once();
+    EXPECT_LE(GdiObjectsInUse(), gdi + 2) << "GDI objects after " << times << " more runs";
+    EXPECT_LE(UserObjectsInUse(), user + 2) << "USER objects after " << times << " more runs";
 }
 
 }  // namespace zt

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 namespace zt {
 
 // GetGuiResources where the platform counts; Wine reports 0 there, so the count is derived from
@@ -11,5 +13,9 @@ namespace zt {
 // exactly the number of objects in use.
 DWORD GdiObjectsInUse();
 DWORD UserObjectsInUse();
+
+// Runs `once` a first time (the platform's one-time set-up of classes and caches), then `times`
+// more, and expects the GDI and USER objects in use to have grown by no more than a stray two.
+void ExpectNoGuiObjectsLeak(const std::function<void()>& once, int times);
 
 }  // namespace zt

@@ -25,6 +25,11 @@ void MoveMouse(POINT p) {
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
 }
 
+void MoveOnto(POINT p) {
+    MoveMouse(p);
+    MoveMouse(POINT{p.x + 1, p.y});
+}
+
 void LeftDown() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
 void LeftUp() { SendMouse(MOUSEEVENTF_LEFTUP); }
 
@@ -46,12 +51,16 @@ POINT ClientToScreenPoint(HWND hwnd, int x, int y) {
     return p;
 }
 
-void PressKey(WORD vk) {
+void QueueKey(WORD vk) {
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_KEYBOARD;
     in[0].ki.wVk = in[1].ki.wVk = vk;
     in[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, in, sizeof in[0]);
+}
+
+void PressKey(WORD vk) {
+    QueueKey(vk);
     Pump(30);
 }
 

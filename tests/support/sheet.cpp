@@ -59,6 +59,16 @@ std::vector<std::string> ComboItems(HWND combo) {
     return out;
 }
 
+int TextWidth(HWND window, const std::string& text) {
+    HDC dc = ::GetDC(window);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(window, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window, dc);
+    return size.cx;
+}
+
 void ChooseComboItem(HWND combo, int index) {
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     ::SendMessageA(::GetParent(combo), WM_COMMAND,
