@@ -6,8 +6,35 @@
 #ifndef ZOVAZARID_UI_H
 #define ZOVAZARID_UI_H
 
+// The release this header belongs to; the build takes its version from these three lines.
+#define ZOVAZARID_UI_VERSION_MAJOR 1
+#define ZOVAZARID_UI_VERSION_MINOR 0
+#define ZOVAZARID_UI_VERSION_PATCH 0
+#define ZOVAZARID_UI_STRINGIZE_(x) #x
+#define ZOVAZARID_UI_STRINGIZE(x) ZOVAZARID_UI_STRINGIZE_(x)
+#define ZOVAZARID_UI_VERSION_STRING                                                               \
+    ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MAJOR) "." ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MINOR) "." \
+        ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_PATCH)
+// One number that grows with every release: 10000 * major + 100 * minor + patch.
+#define ZOVAZARID_UI_VERSION                                                                      \
+    (ZOVAZARID_UI_VERSION_MAJOR * 10000 + ZOVAZARID_UI_VERSION_MINOR * 100 + ZOVAZARID_UI_VERSION_PATCH)
+
 #include <stddef.h>
+// The header needs only HWND from the platform. A host without the Windows headers (a cross
+// build for the Microsoft ABI, say) defines ZOVAZARID_UI_NO_WINDOWS_H, or has no <windows.h>
+// at all, and gets the one declaration, which is the platform's own (so the decorated names
+// match and <windows.h> may still come later).
+#if !defined(ZOVAZARID_UI_NO_WINDOWS_H) && defined(__has_include)
+#if !__has_include(<windows.h>)
+#define ZOVAZARID_UI_NO_WINDOWS_H
+#endif
+#endif
+#if defined(ZOVAZARID_UI_NO_WINDOWS_H) && !defined(_WINDEF_)
+struct HWND__;
+typedef struct HWND__* HWND;
+#else
 #include <windows.h>
+#endif
 
 #if defined(ZOVAZARID_UI_BUILD)
 #define ZOVAZARID_UI_API __declspec(dllexport)

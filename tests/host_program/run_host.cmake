@@ -1,13 +1,24 @@
 # Runs the host program under Wine and checks its exit code and output.
 #   -DWINE_RUN=... -DHOST=... -DPREFIX=<wine prefix> -DARGS=a;b;c -DRC=n -DEXPECT=regex;regex
-#   [-DINI=<file placed as the prefix's RukFKey.ini for the run>] [-DPORTS=<present devices>]
+#   [-DINI=<file placed as the prefix's RukFKey.ini for the run, or DIRECTORY: a folder of that name>]
+#   [-DPORTS=<present devices>] [-DLANG=<the Unix locale of the run>]
 set(ini_target ${PREFIX}/drive_c/windows/RukFKey.ini)
 set(port_key "HKCU\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings")
 if(INI)
   if(NOT EXISTS ${PREFIX}/system.reg)
     execute_process(COMMAND ${WINE_RUN} cmd /c exit OUTPUT_QUIET ERROR_QUIET)
   endif()
-  configure_file(${INI} ${ini_target} COPYONLY)
+  file(REMOVE ${ini_target})
+  if(INI STREQUAL "DIRECTORY")
+    file(MAKE_DIRECTORY ${ini_target})
+  else()
+    configure_file(${INI} ${ini_target} COPYONLY)
+  endif()
+endif()
+if(LANG)
+  set(ENV{LANG} ${LANG})
+  unset(ENV{LC_ALL})
+  unset(ENV{LC_CTYPE})
 endif()
 foreach(n IN LISTS PORTS)
   execute_process(COMMAND ${WINE_RUN} reg add ${port_key} /v Port${n} /t REG_SZ /d COM${n} /f
@@ -18,7 +29,7 @@ if(PORTS)
   execute_process(COMMAND ${WINE_RUN} reg delete ${port_key} /f OUTPUT_QUIET ERROR_QUIET)
 endif()
 if(INI)
-  file(REMOVE ${ini_target})
+  file(REMOVE_RECURSE ${ini_target})
 endif()
 message("${out}${err}")
 if(NOT rc EQUAL RC)

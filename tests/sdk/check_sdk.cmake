@@ -11,12 +11,48 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 set(sdk ${WORK}/sdk)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${sdk})
-foreach(f bin/ZOVazaRid_UI.dll bin/zovazarid-host.exe lib/libZOVazaRid_UI.dll.a lib/ZOVazaRid_UI.lib include/ZOVazaRid_UI.h
-          lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake docs/integration.md)
+foreach(f bin/ZOVazaRid_UI.dll bin/ZOVazaRid_UI.dll.debug bin/zovazarid-host.exe lib/libZOVazaRid_UI.dll.a
+          lib/ZOVazaRid_UI.lib include/ZOVazaRid_UI.h lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake
+          docs/integration.md LICENSE CHANGELOG.md examples/mingw-host/run.sh examples/msvc-host/run.sh)
   if(NOT EXISTS ${sdk}/${f})
     message(FATAL_ERROR "the SDK lacks ${f}")
   endif()
 endforeach()
+
+# The DLL names its symbols file, which holds the symbols that the DLL no longer has.
+run(i686-w64-mingw32-objdump -h ${sdk}/bin/ZOVazaRid_UI.dll)
+if(NOT out MATCHES "\\.gnu_debuglink" OR out MATCHES "\\.debug_info")
+  message(FATAL_ERROR "the DLL is not stripped with a debug link:\n${out}")
+endif()
+run(i686-w64-mingw32-objcopy --dump-section .gnu_debuglink=${WORK}/debuglink ${sdk}/bin/ZOVazaRid_UI.dll ${WORK}/scratch.dll)
+file(STRINGS ${WORK}/debuglink link LIMIT_COUNT 1)
+if(NOT link MATCHES "^ZOVazaRid_UI.dll.debug")
+  message(FATAL_ERROR "the debug link names '${link}'")
+endif()
+run(i686-w64-mingw32-nm ${sdk}/bin/ZOVazaRid_UI.dll.debug)
+if(NOT out MATCHES "ZoUI_Joystick_DoModal")
+  message(FATAL_ERROR "the symbols file lacks the module's symbols")
+endif()
+
+# The package names a target for each ABI, both pointing into the SDK.
+file(WRITE ${WORK}/targets/CMakeLists.txt [=[
+cmake_minimum_required(VERSION 3.20)
+project(targets NONE)
+find_package(ZOVazaRid_UI 1.0 REQUIRED)
+get_target_property(gnu ZOVazaRid_UI::ZOVazaRid_UI IMPORTED_IMPLIB_RELEASE)
+get_target_property(msvc ZOVazaRid_UI::ZOVazaRid_UI_msvc IMPORTED_IMPLIB)
+get_target_property(dll ZOVazaRid_UI::ZOVazaRid_UI_msvc IMPORTED_LOCATION)
+foreach(f gnu msvc dll)
+  if(NOT EXISTS "${${f}}")
+    message(FATAL_ERROR "target file ${f}: '${${f}}'")
+  endif()
+endforeach()
+message("targets: ${gnu} ${msvc} ${ZOVazaRid_UI_TARGET}")
+]=])
+run(${CMAKE_COMMAND} -S ${WORK}/targets -B ${WORK}/targets/build -DCMAKE_PREFIX_PATH=${sdk})
+if(NOT out MATCHES "targets: [^ ]*/lib/libZOVazaRid_UI.dll.a [^ ]*/lib/ZOVazaRid_UI.lib ZOVazaRid_UI::ZOVazaRid_UI\n")
+  message(FATAL_ERROR "package targets:\n${out}")
+endif()
 
 # The cross toolchain searches packages only below its own root, so the package folder is named.
 run(${CMAKE_COMMAND} -S ${SOURCE}/tests/sdk/host -B ${WORK}/build

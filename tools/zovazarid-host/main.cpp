@@ -6,6 +6,8 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@ namespace {
 
 const char kUsage[] =
     "usage: zovazarid-host [--dll PATH] [--screenshot DIR] [--auto ok|cancel] COMMAND\n"
+    "       zovazarid-host --version | --help\n"
     "commands:\n"
     "  hotkeys [--lock 0|1] NAME=MARK ...  open the hot-key dialog and print the reply\n"
     "  devices                            print the eight device records, run the sheet,\n"
@@ -29,9 +32,91 @@ const char kUsage[] =
     "  --dll PATH         the module to load (default: ZOVazaRid_UI.dll, found as a host finds it)\n"
     "  --screenshot DIR   save a BMP image of each window that opens into DIR\n"
     "  --auto ok|cancel   end each window with OK or Cancel by itself\n"
-    "exit codes: 0 done, 2 bad command line, 3 the module cannot be loaded or lacks a member\n";
+    "  --version          print this program's version and the module's, then exit\n"
+    "exit codes:\n"
+    "  0  done: the window was confirmed with OK (and the device records are in the file)\n"
+    "  1  cancelled: the user left the window with Cancel or the close box\n"
+    "  2  bad command line\n"
+    "  3  the module cannot be loaded or lacks a member\n"
+    "  4  refused: the module showed no window (hot keys) or ran out of memory (devices)\n"
+    "  5  devices: confirmed with OK, but RukFKey.ini does not hold the confirmed records\n";
 
-enum Exit { kDone = 0, kBadCommandLine = 2, kNoModule = 3 };
+enum Exit { kDone = 0, kCancelled = 1, kBadCommandLine = 2, kNoModule = 3, kRefused = 4, kNotSaved = 5 };
+
+const char kIni[] = "RukFKey.ini";
+const char kPortKey[] = "HKEY_CURRENT_USER\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings";
+
+// --- output ------------------------------------------------------------------------------------
+
+// The module's texts and the user's hot-key names are in the ANSI code page. A console gets them
+// as UTF-16; a terminal or file whose locale is UTF-8 (Wine passes the Unix locale on) as UTF-8;
+// anything else as they are.
+enum class Charset { kAnsi, kUtf8, kConsole };
+
+bool LocaleIsUtf8() {
+    if (::GetConsoleOutputCP() == CP_UTF8) return true;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        std::string text(v);
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
+    }
+    return false;
+}
+
+Charset CharsetOf(DWORD stdHandle) {
+    DWORD mode;
+    if (::GetConsoleMode(::GetStdHandle(stdHandle), &mode)) return Charset::kConsole;
+    return LocaleIsUtf8() ? Charset::kUtf8 : Charset::kAnsi;
+}
+
+void WriteText(FILE* stream, DWORD stdHandle, const char* text) {
+    static const Charset charsets[2] = {CharsetOf(STD_OUTPUT_HANDLE), CharsetOf(STD_ERROR_HANDLE)};
+    Charset cs = charsets[stdHandle == STD_ERROR_HANDLE];
+    bool ascii = true;
+    for (const char* p = text; *p; ++p) ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
+    if (cs == Charset::kAnsi || ascii) {
+        std::fputs(text, stream);
+        return;
+    }
+    int n = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::wstring wide(n > 0 ? n : 1, L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], n);
+    if (cs == Charset::kConsole) {
+        std::fflush(stream);
+        DWORD written;
+        ::WriteConsoleW(::GetStdHandle(stdHandle), wide.c_str(), static_cast<DWORD>(wide.size() - 1), &written,
+                        nullptr);
+        return;
+    }
+    int m = ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(m > 0 ? m : 1, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0], m, nullptr, nullptr);
+    std::fputs(utf8.c_str(), stream);
+}
+
+void VPrint(FILE* stream, DWORD stdHandle, const char* format, va_list args) {
+    char buffer[2048];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    WriteText(stream, stdHandle, buffer);
+}
+
+void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Out(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    VPrint(stdout, STD_OUTPUT_HANDLE, format, args);
+    va_end(args);
+}
+
+void Err(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Err(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    VPrint(stderr, STD_ERROR_HANDLE, format, args);
+    va_end(args);
+}
 
 #define ZO_THISCALL __attribute__((thiscall))
 typedef void* (ZO_THISCALL* CtorFn)(void* self);
@@ -47,12 +132,13 @@ struct Options {
     std::string dll = "ZOVazaRid_UI.dll";
     std::string screenshots;  // empty: none
     int autoButton = 0;       // 0: the user ends each window; else IDOK or IDCANCEL
+    bool version = false;
     std::string command;
     std::vector<std::string> args;
 };
 
 int BadCommandLine(const char* what, const std::string& detail = "") {
-    std::fprintf(stderr, "zovazarid-host: %s%s\n\n%s", what, detail.c_str(), kUsage);
+    Err("zovazarid-host: %s%s\n\n%s", what, detail.c_str(), kUsage);
     return kBadCommandLine;
 }
 
@@ -68,7 +154,7 @@ public:
         ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0, text,
                          sizeof text, nullptr);
         for (char* p = text + std::strlen(text); p > text && (p[-1] == '\n' || p[-1] == '\r'); --p) p[-1] = 0;
-        std::fprintf(stderr, "zovazarid-host: cannot load %s (error %lu%s%s)\n", path.c_str(),
+        Err("zovazarid-host: cannot load %s (error %lu%s%s)\n", path.c_str(),
                      static_cast<unsigned long>(err), text[0] ? ": " : "", text);
         return false;
     }
@@ -78,7 +164,7 @@ public:
     Fn Member(const char* decorated) {
         FARPROC p = ::GetProcAddress(handle_, decorated);
         if (!p) {
-            std::fprintf(stderr, "zovazarid-host: the module does not export %s\n", decorated);
+            Err("zovazarid-host: the module does not export %s\n", decorated);
             missing_ = true;
         }
         return reinterpret_cast<Fn>(reinterpret_cast<void*>(p));
@@ -187,9 +273,9 @@ private:
         Pump(150);
         std::string path = options_.screenshots + "\\" + name + ".bmp";
         if (capture::SaveScreenArea(area, path))
-            std::printf("screenshot: %s.bmp\n", name.c_str());
+            Out("screenshot: %s.bmp\n", name.c_str());
         else
-            std::fprintf(stderr, "zovazarid-host: could not save %s\n", path.c_str());
+            Err("zovazarid-host: could not save %s\n", path.c_str());
         std::fflush(stdout);
     }
 
@@ -268,8 +354,8 @@ int g_replies = 0;
 
 void __stdcall PrintReply(const char* name, int count, char** entries) {
     ++g_replies;
-    std::printf("reply for %s: %d strings\n", name ? name : "(null)", count);
-    for (int i = 0; i < count; ++i) std::printf("  %2d  %s\n", i, entries && entries[i] ? entries[i] : "(null)");
+    Out("reply for %s: %d strings\n", name ? name : "(null)", count);
+    for (int i = 0; i < count; ++i) Out("  %2d  %s\n", i, entries && entries[i] ? entries[i] : "(null)");
     std::fflush(stdout);
 }
 
@@ -325,11 +411,15 @@ int RunHotKeys(const Options& o) {
         Watcher watch(o, Watcher::kHotKeys);
         rc = dialog(ui, "UI_DLG_VAZARID", nullptr, static_cast<int>(request.size()), request.data());
     }
-    if (rc != 1)
-        std::printf("the module refused the dialog (%d)\n", rc);
-    else if (g_replies == 0)
-        std::printf("dialog cancelled: no reply\n");
     dtor(ui);
+    if (rc != 1) {
+        Out("the module refused the dialog (%d)\n", rc);
+        return kRefused;
+    }
+    if (g_replies == 0) {
+        Out("dialog cancelled: no reply\n");
+        return kCancelled;
+    }
     return kDone;
 }
 
@@ -339,17 +429,59 @@ const char* TargetName(int select) {
 }
 
 void PrintDevices(const ZoJoystickSetting& s) {
-    std::printf("device  present  bMonopoly  Select               VideoOut  WithZOKB  IdleTime\n");
+    Out("device  present  bMonopoly  Select               VideoOut  WithZOKB  IdleTime\n");
     for (int i = 0; i < 8; ++i) {
         const _JoystickSetting* r = s.m_pSetting[i];
         if (!r) {
-            std::printf("%6d  %-7s  (no record)\n", i + 1, s.m_bPresent[i] ? "yes" : "no");
+            Out("%6d  %-7s  (no record)\n", i + 1, s.m_bPresent[i] ? "yes" : "no");
             continue;
         }
-        std::printf("%6d  %-7s  %9d  %d %-18s %8d  %8d  %8u\n", i + 1, s.m_bPresent[i] ? "yes" : "no", r->bMonopoly,
+        Out("%6d  %-7s  %9d  %d %-18s %8d  %8d  %8u\n", i + 1, s.m_bPresent[i] ? "yes" : "no", r->bMonopoly,
                     r->Select, TargetName(r->Select), r->VideoOut, r->WithZOKB, r->IdleTime);
     }
     std::fflush(stdout);
+}
+
+std::string IniPath() {
+    char dir[MAX_PATH] = "";
+    ::GetWindowsDirectoryA(dir, sizeof dir);
+    return std::string(dir) + "\\" + kIni;
+}
+
+void PrintPresenceHint() {
+    Out("no device is present: device n (1..8) is present when the registry value Port<n> under\n"
+        "  %s\n"
+        "  holds 3 to 6 bytes of data, e.g. Port1 = \"COM1\" (REG_SZ)\n",
+        kPortKey);
+}
+
+// What RukFKey.ini holds for the present devices, against the confirmed records, read afresh
+// from the file: empty when every value is there as confirmed.
+std::string FileDifferences(const ZoJoystickSetting& s) {
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, kIni);  // drop the profile cache
+    std::string out;
+    for (int i = 0; i < 8; ++i) {
+        const _JoystickSetting* r = s.m_pSetting[i];
+        if (!s.m_bPresent[i] || !r) continue;
+        const std::string section = "ZoJoystick" + std::to_string(i + 1);
+        const struct {
+            const char* key;
+            std::string value;
+        } fields[] = {{"bMonopoly", std::to_string(r->bMonopoly)},
+                      {"Select", std::to_string(r->Select)},
+                      {"WithZOKB", std::to_string(r->WithZOKB)},
+                      {"VideoOut", std::to_string(r->VideoOut)},
+                      {"IdleTime", std::to_string(r->IdleTime)}};
+        for (const auto& f : fields) {
+            char text[64] = "";
+            DWORD n = ::GetPrivateProfileStringA(section.c_str(), f.key, "\x01", text, sizeof text, kIni);
+            if (n == 1 && text[0] == '\x01')
+                out += "  [" + section + "] " + f.key + " is missing, confirmed " + f.value + "\n";
+            else if (f.value != text)
+                out += "  [" + section + "] " + f.key + " = " + text + ", confirmed " + f.value + "\n";
+        }
+    }
+    return out;
 }
 
 int RunDevices(const Options& o) {
@@ -363,17 +495,66 @@ int RunDevices(const Options& o) {
 
     alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];
     auto* store = static_cast<ZoJoystickSetting*>(ctor(memory));
-    std::printf("before:\n");
+    Out("before:\n");
     PrintDevices(*store);
+    bool presentBefore = false;
+    for (int present : store->m_bPresent) presentBefore = presentBefore || present;
+    if (!presentBefore) {
+        PrintPresenceHint();
+        Out("the sheet opens without pages; close it with OK or Cancel\n");
+    }
     int rc;
     {
         Watcher watch(o, Watcher::kSheet);
         rc = doModal(store, nullptr);
     }
-    std::printf("sheet: %s (%d)\nafter:\n", rc == IDOK ? "OK, records saved" : "not confirmed, nothing saved", rc);
+    bool anyPresent = false;
+    for (int present : store->m_bPresent) anyPresent = anyPresent || present;
+    int result;
+    if (rc == IDOK && !anyPresent) {
+        Out("sheet: OK (%d), no device present, nothing to save\n", rc);
+        result = kDone;
+    } else if (rc == IDOK) {
+        std::string differences = FileDifferences(*store);
+        if (differences.empty()) {
+            Out("sheet: OK (%d), records saved: %s holds what was confirmed\n", rc, IniPath().c_str());
+            result = kDone;
+        } else {
+            Out("sheet: OK (%d), but the records were NOT saved: %s does not hold what was confirmed\n%s", rc,
+                IniPath().c_str(), differences.c_str());
+            result = kNotSaved;
+        }
+    } else if (rc == IDCANCEL) {
+        Out("sheet: cancelled (%d), nothing saved\n", rc);
+        result = kCancelled;
+    } else {
+        Out("the module refused the sheet (%d)\n", rc);
+        result = kRefused;
+    }
+    Out("after:\n");
     PrintDevices(*store);
     dtor(store);
-    return kDone;
+    return result;
+}
+
+// This program's version, and the one in the module's version resource.
+int RunVersion(const Options& o) {
+    Out("zovazarid-host %s\n", ZOVAZARID_UI_VERSION_STRING);
+    DWORD ignored = 0;
+    DWORD size = ::GetFileVersionInfoSizeA(o.dll.c_str(), &ignored);
+    std::vector<char> info(size ? size : 1);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (size && ::GetFileVersionInfoA(o.dll.c_str(), 0, size, info.data()) &&
+        ::VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) && fixed) {
+        Out("module %s %lu.%lu.%lu.%lu\n", o.dll.c_str(), static_cast<unsigned long>(HIWORD(fixed->dwFileVersionMS)),
+            static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
+            static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
+            static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
+        return kDone;
+    }
+    Out("module %s: no version found (error %lu)\n", o.dll.c_str(), static_cast<unsigned long>(::GetLastError()));
+    return kNoModule;
 }
 
 int RunKeys(const Options& o) {
@@ -387,18 +568,18 @@ int RunKeys(const Options& o) {
     alignas(8) unsigned char memory[sizeof(ZoKeyboardData)];
     auto* keys = static_cast<ZoKeyboardData*>(ctor(memory));
     const ZoPtrArray& sets = keys->m_FunctionKeySets;
-    std::printf("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", sets.m_nSize);
-    for (int k = 1; k <= 8; ++k) std::printf(" %-13s", ("ZO_F" + std::to_string(k)).c_str());
-    std::printf("\n");
+    Out("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", sets.m_nSize);
+    for (int k = 1; k <= 8; ++k) Out(" %-13s", ("ZO_F" + std::to_string(k)).c_str());
+    Out("\n");
     for (int s = 0; s < sets.m_nSize; ++s) {
         const auto* set = static_cast<const _FunctionKeySet*>(sets.m_pData[s]);
-        std::printf("%3d ", s + 1);
+        Out("%3d ", s + 1);
         for (int k = 0; k < 8; ++k) {
             char cell[40];
             std::snprintf(cell, sizeof cell, "%d,%d,%d", set->Value1[k], set->Value2[k], set->Value3[k]);
-            std::printf(" %-13s", cell);
+            Out(" %-13s", cell);
         }
-        std::printf("\n");
+        Out("\n");
     }
     std::fflush(stdout);
     dtor(keys);
@@ -413,8 +594,10 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
         if (a == "--help" || a == "-h") {
-            std::printf("%s", kUsage);
+            Out("%s", kUsage);
             return kDone;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--dll" || a == "--screenshot" || a == "--auto") {
             if (!hasValue) return BadCommandLine("missing value after ", a);
             std::string v = argv[++i];
@@ -440,6 +623,7 @@ int main(int argc, char** argv) {
             return BadCommandLine("unknown option: ", a);
         }
     }
+    if (o.version) return RunVersion(o);
     if (o.command == "hotkeys") return RunHotKeys(o);
     if (o.command == "devices") return RunDevices(o);
     if (o.command == "keys") return RunKeys(o);
