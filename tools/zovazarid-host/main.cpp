@@ -35,7 +35,8 @@ const char kUsage[] =
     "  --version          print this program's version and the module's, then exit\n"
     "exit codes:\n"
     "  0  done: the window was confirmed with OK (and the device records are in the file)\n"
-    "  1  cancelled: the user left the window with Cancel or the close box\n"
+    "  1  cancelled: the user left the window with Cancel or the close box, or (devices) the\n"
+    "     module saved nothing because RukFKey.ini was there but could not be read\n"
     "  2  bad command line\n"
     "  3  the module cannot be loaded or lacks a member\n"
     "  4  refused: the module showed no window (hot keys) or ran out of memory (devices)\n"
@@ -525,7 +526,7 @@ int RunDevices(const Options& o) {
             result = kNotSaved;
         }
     } else if (rc == IDCANCEL) {
-        Out("sheet: cancelled (%d), nothing saved\n", rc);
+        Out("sheet: not confirmed (%d), nothing saved\n", rc);
         result = kCancelled;
     } else {
         Out("the module refused the sheet (%d)\n", rc);
