@@ -16,6 +16,12 @@
 
 // Device pages (one template per device, 151..158) and the device sheet
 #define IDD_DEVICE_PAGE_1       151
+#define IDD_DEVICE_PAGE_2       152
+#define IDD_DEVICE_PAGE_3       153
+#define IDD_DEVICE_PAGE_4       154
+#define IDD_DEVICE_PAGE_5       155
+#define IDD_DEVICE_PAGE_6       156
+#define IDD_DEVICE_PAGE_7       157
 #define IDD_DEVICE_PAGE_8       158
 #define IDS_SHEET_TITLE         202
 #define IDS_OUTPUT_LABEL_1      210
