@@ -3,6 +3,7 @@
 // the module; it loads it by name and reaches the store through its exports.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "support/files.h"
 #include "support/process_resources.h"
@@ -48,6 +49,9 @@ void Cycle(bool useStore) {
 class LoadUnload : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A host with windows has the common controls loaded already; without them every cycle
+        // would load and free those too.
+        ::InitCommonControls();
         zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n");
         zt::SetPresentDevices({2});
     }
