@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian 12 machine: the mingw-w64 i686 cross
-# compiler, 32-bit Wine, a virtual display, GoogleTest sources, clang/lld for the MSVC-ABI host
+# compiler, 32-bit Wine, a virtual display, GoogleTest sources, clang/lld for the MSVC-ABI host,
+# clang's run-time libraries for the native fuzz targets (libFuzzer, the sanitizers),
 # imagemagick for screenshots, Liberation Sans, which the platform's font mapper uses for the
 # dialogs' "Arial" (same metrics, so the layouts come out as on Windows), Wine's own fonts, whose
 # Marlett draws the title bars' close cross and other symbols (without it they show letters), and
@@ -13,7 +14,7 @@ have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for p in cmake g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb googletest \
-         clang lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales; do
+         clang libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales; do
   have_pkg "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

@@ -44,7 +44,7 @@ bool Text::Assign(const char* text) { return Assign(text, text ? ::strlen(text) 
 
 bool Text::Assign(const char* text, std::size_t length) {
     if (!Reserve(length)) return false;
-    ::memmove(m_pData, text, length);
+    if (length != 0) ::memmove(m_pData, text, length);  // a null text may come with length 0
     m_pData[length] = '\0';
     m_nSize = length;
     return true;
@@ -55,7 +55,7 @@ bool Text::Append(const char* text) { return Append(text, text ? ::strlen(text) 
 bool Text::Append(const char* text, std::size_t length) {
     if (length > static_cast<std::size_t>(-1) - 1 - m_nSize) return false;
     if (!Reserve(m_nSize + length)) return false;
-    ::memmove(m_pData + m_nSize, text, length);
+    if (length != 0) ::memmove(m_pData + m_nSize, text, length);
     m_nSize += length;
     m_pData[m_nSize] = '\0';
     return true;

@@ -1,0 +1,102 @@
+// The class layer's own containers (ui::Text, ui::StringList, ui::Array of a type that owns
+// memory) driven by a fuzz-chosen sequence of operations beside a standard-library model; the
+// sanitizers watch the moves, growth and destruction, the model the contents.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <utility>
+#include <vector>
+
+#include "fuzz_text.h"
+#include "ui/array.h"
+#include "ui/string_list.h"
+#include "ui/text.h"
+
+namespace {
+
+void Check(const ui::Text& text, const std::string& model) {
+    FUZZ_CHECK(text.size() == model.size() && text.empty() == model.empty());
+    FUZZ_CHECK(::memcmp(text.c_str(), model.c_str(), model.size() + 1) == 0);
+}
+
+void Check(const ui::StringList& list, const std::vector<std::string>& model) {
+    FUZZ_CHECK(list.size() == model.size());
+    for (size_t i = 0; i < model.size(); ++i)
+        FUZZ_CHECK(::memcmp(list[i], model[i].c_str(), model[i].size() + 1) == 0);
+}
+
+void Check(const ui::Array<std::string>& array, const std::vector<std::string>& model) {
+    FUZZ_CHECK(array.size() == model.size());
+    for (size_t i = 0; i < model.size(); ++i) FUZZ_CHECK(array[i] == model[i]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    ui::Text text[2];
+    std::string textModel[2];
+    ui::StringList list[2];
+    std::vector<std::string> listModel[2];
+    ui::Array<std::string> array;
+    std::vector<std::string> arrayModel;
+
+    while (in.remaining_bytes() > 0) {
+        const int which = in.ConsumeBool();
+        const std::string s = in.ConsumeRandomLengthString(40);
+        // The texts' and the list's readers of a whole C string take a null one as "".
+        const char* whole = s.empty() && in.ConsumeBool() ? nullptr : s.c_str();
+        // A prefix of s, from a buffer of exactly that length: nothing past it may be read.
+        const size_t length = in.ConsumeIntegralInRange<size_t>(0, s.size());
+        std::unique_ptr<char[]> prefix(new char[length ? length : 1]);
+        ::memcpy(prefix.get(), s.data(), length);
+        switch (in.ConsumeIntegralInRange(0, 14)) {
+            case 0: FUZZ_CHECK(text[which].Assign(whole)); textModel[which] = s.c_str(); break;
+            case 1: FUZZ_CHECK(text[which].Assign(prefix.get(), length)); textModel[which].assign(s, 0, length); break;
+            case 2: FUZZ_CHECK(text[which].Append(whole)); textModel[which] += s.c_str(); break;
+            case 3: FUZZ_CHECK(text[which].Append(prefix.get(), length)); textModel[which].append(s, 0, length); break;
+            case 4: {
+                const long long v = in.ConsumeIntegral<long long>();
+                FUZZ_CHECK(text[which].AppendInt(v));
+                textModel[which] += std::to_string(v);
+                break;
+            }
+            case 5: text[which].Clear(); textModel[which].clear(); break;
+            case 6: {  // moved into the other text or into itself; the source is then cleared
+                const int to = in.ConsumeBool() ? which : !which;
+                text[to] = std::move(text[which]);
+                textModel[to] = textModel[which];
+                if (to != which) {
+                    text[which].Clear();
+                    textModel[which].clear();
+                }
+                break;
+            }
+            case 7: FUZZ_CHECK(list[which].Add(whole)); listModel[which].push_back(s.c_str()); break;
+            case 8:  // a prefix with its NULs kept: the list stores the bytes as given
+                FUZZ_CHECK(list[which].Add(prefix.get(), length));
+                listModel[which].push_back(s.substr(0, length));
+                break;
+            case 9: FUZZ_CHECK(list[which].Reserve(length, s.size())); break;
+            case 10: list[0].Swap(list[1]); std::swap(listModel[0], listModel[1]); break;
+            case 11: list[which].Clear(); listModel[which].clear(); break;
+            case 12: FUZZ_CHECK(array.Push(s)); arrayModel.push_back(s); break;
+            case 13: {
+                const std::string copies[] = {s, s + "+", std::string(length, 'x')};
+                const size_t count = length % 4;
+                FUZZ_CHECK(array.Append(copies, count < 3 ? count : 3));
+                arrayModel.insert(arrayModel.end(), copies, copies + (count < 3 ? count : 3));
+                break;
+            }
+            case 14:
+                if (!array.empty()) { array.PopBack(); arrayModel.pop_back(); }
+                else { ui::Array<std::string> moved(std::move(array)); array = std::move(moved); }
+                break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            Check(text[i], textModel[i]);
+            Check(list[i], listModel[i]);
+        }
+        Check(array, arrayModel);
+    }
+    return 0;
+}
