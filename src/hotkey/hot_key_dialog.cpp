@@ -150,15 +150,16 @@ void HotKeyDialog::EnableList() { m_listKeys.Enable(m_list.m_bLock != 0); }
 
 void HotKeyDialog::OnOK() {
     // The reply is read from the list as it is now, into a list of its own: the host gets all
-    // of it or, when memory runs out, none.
+    // of it or, when memory runs out, none. Names go straight from the list into the reply.
     const int n = m_listKeys.GetItemCount();
+    const size_t rows = static_cast<size_t>(n > 0 ? n : 0);
     ui::StringList reply;
-    bool built = reply.Reserve(static_cast<size_t>(n > 0 ? n : 0) * 2 + 4, 0) &&
-                 AppendReplyHead(reply, m_list.m_bLock, n);
-    char buffer[kNameBuffer];
+    bool built = reply.Reserve(rows * 2 + 4, rows * 24) && AppendReplyHead(reply, m_list.m_bLock, n);
     for (int r = 0; built && r < n; ++r) {
-        const char* name = m_listKeys.GetItemText(r, kNameColumn, buffer, kNameBuffer);
-        built = AppendReplyRow(reply, name, m_listKeys.GetCheck(r));
+        char* name = reply.Prepare(kNameBuffer - 1);
+        built = name != nullptr &&
+                reply.Commit(m_listKeys.ReadItemText(r, kNameColumn, name, kNameBuffer)) &&
+                AppendReplyMark(reply, m_listKeys.GetCheck(r));
     }
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {

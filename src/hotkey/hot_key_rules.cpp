@@ -43,8 +43,10 @@ bool AppendReplyHead(ui::StringList& reply, int lock, int rows) {
 }
 
 bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked) {
-    return reply.Add(name) && reply.Add(ticked ? "1" : "0", 1);
+    return reply.Add(name) && AppendReplyMark(reply, ticked);
 }
+
+bool AppendReplyMark(ui::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
 
 double ReadDecimal(const char* text) {
     char buffer[64];

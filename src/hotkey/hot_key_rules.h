@@ -27,6 +27,8 @@ bool ParseRequest(const char* const* args, HotKeyList& out);
 // name and mark per row. False when memory ran out.
 bool AppendReplyHead(ui::StringList& reply, int lock, int rows);
 bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked);
+// The mark of a row whose name is already in the reply.
+bool AppendReplyMark(ui::StringList& reply, bool ticked);
 
 // Reads a number written with a decimal point as atof does in the "C" locale, whatever locale
 // the host has set in the runtime it shares with the module.

@@ -3,8 +3,11 @@
 #pragma once
 #include <stdlib.h>
 
+#include <string.h>
+
 #include <cstddef>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -39,6 +42,14 @@ public:
     bool Reserve(std::size_t count) {
         if (count <= m_nCapacity) return true;
         if (count > static_cast<std::size_t>(-1) / sizeof(T)) return false;
+        if constexpr (kTrivial) {
+            // Plain values move with their block, in place where the heap can.
+            T* data = static_cast<T*>(::realloc(m_pData, count * sizeof(T)));
+            if (data == nullptr) return false;
+            m_pData = data;
+            m_nCapacity = count;
+            return true;
+        }
         T* data = static_cast<T*>(::malloc(count * sizeof(T)));
         if (data == nullptr) return false;
         for (std::size_t i = 0; i < m_nSize; ++i) {
@@ -66,15 +77,29 @@ public:
 
     // Appends copies of `count` values, growing by doubling.
     bool Append(const T* values, std::size_t count) {
-        if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
-        const std::size_t need = m_nSize + count;
-        if (need > m_nCapacity) {
-            const std::size_t doubled = m_nCapacity * 2;
-            if (!(doubled > need && Reserve(doubled)) && !Reserve(need)) return false;
+        if (!RoomFor(count)) return false;
+        T* at = m_pData + m_nSize;
+        if constexpr (kTrivial) {
+            if (count) ::memcpy(at, values, count * sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < count; ++i) ::new (at + i) T(values[i]);
         }
-        for (std::size_t i = 0; i < count; ++i) ::new (m_pData + m_nSize + i) T(values[i]);
-        m_nSize = need;
+        m_nSize += count;
         return true;
+    }
+
+    // Plain values only: `count` more elements, not yet written, growing by doubling; null when
+    // memory ran out. Shrink takes back what was not used.
+    T* Extend(std::size_t count) {
+        static_assert(kTrivial, "only plain values may be left unwritten");
+        if (!RoomFor(count)) return nullptr;
+        T* at = m_pData + m_nSize;
+        m_nSize += count;
+        return at;
+    }
+    void Shrink(std::size_t size) {
+        static_assert(kTrivial, "only plain values are dropped without destruction");
+        if (size < m_nSize) m_nSize = size;
     }
 
     void PopBack() { m_pData[--m_nSize].~T(); }
@@ -94,6 +119,16 @@ public:
     }
 
 private:
+    static constexpr bool kTrivial = std::is_trivially_copyable<T>::value;
+
+    bool RoomFor(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
+        const std::size_t need = m_nSize + count;
+        if (need <= m_nCapacity) return true;
+        const std::size_t doubled = m_nCapacity * 2;
+        return (doubled > need && Reserve(doubled)) || Reserve(need);
+    }
+
     bool Grow() {
         if (m_nSize < m_nCapacity) return true;
         return Reserve(m_nCapacity < 8 ? 8 : m_nCapacity * 2);

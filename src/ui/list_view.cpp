@@ -36,21 +36,20 @@ bool ListView::SetItemText(int item, int sub_item, const char* text) const {
     return Send(LVM_SETITEMTEXTA, item, reinterpret_cast<LPARAM>(&it)) != FALSE;
 }
 
-const char* ListView::GetItemText(int item, int sub_item, char* buffer, int capacity) const {
-    if (capacity <= 0) return "";
+size_t ListView::ReadItemText(int item, int sub_item, char* buffer, int capacity) const {
+    if (capacity <= 0) return 0;
     buffer[0] = '\0';
     LVITEMA it = {};
     it.iSubItem = sub_item;
     it.pszText = buffer;
     it.cchTextMax = capacity;
     Send(LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&it));
+    const size_t limit = static_cast<size_t>(capacity) - 1;
+    // The control may hand back its own storage instead of filling ours.
+    if (it.pszText != nullptr && it.pszText != buffer) ::strncpy(buffer, it.pszText, limit);
     // A text longer than the buffer can come back without its terminator.
-    buffer[capacity - 1] = '\0';
-    if (it.pszText == nullptr || it.pszText == buffer) return buffer;
-    // The control's own storage: copied, so that the same length limit holds.
-    ::strncpy(buffer, it.pszText, static_cast<size_t>(capacity) - 1);
-    buffer[capacity - 1] = '\0';
-    return buffer;
+    buffer[limit] = '\0';
+    return ::strnlen(buffer, limit);
 }
 
 void ListView::SetCheck(int item, bool checked) const {

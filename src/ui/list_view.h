@@ -32,8 +32,8 @@ public:
     int InsertItem(int item, bool checked) const;
     bool SetItemText(int item, int sub_item, const char* text) const;
     // Reads the text into `buffer` (at most `capacity` - 1 characters), always terminated, and
-    // returns where the text is: the control may hand back its own storage instead.
-    const char* GetItemText(int item, int sub_item, char* buffer, int capacity) const;
+    // returns its length.
+    size_t ReadItemText(int item, int sub_item, char* buffer, int capacity) const;
 
     // Marks drawn with state image 2 (ticked) and 1 (clear).
     void SetCheck(int item, bool checked) const;

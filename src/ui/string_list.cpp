@@ -12,14 +12,36 @@ bool StringList::Reserve(std::size_t count, std::size_t chars) {
 bool StringList::Add(const char* text) { return Add(text, text ? ::strlen(text) : 0); }
 
 bool StringList::Add(const char* text, std::size_t length) {
-    const std::size_t offset = m_arrChars.size();
-    if (!m_arrOffset.Push(offset)) return false;
-    static const char kEnd = '\0';
-    if (m_arrChars.Append(text, length) && m_arrChars.Append(&kEnd, 1)) return true;
-    // Back to how it was: the characters that went in are dropped with their offset.
-    while (m_arrChars.size() > offset) m_arrChars.PopBack();
-    m_arrOffset.PopBack();
-    return false;
+    char* at = Prepare(length);
+    if (at == nullptr) return false;
+    if (length) ::memcpy(at, text, length);
+    return Commit(length);
+}
+
+char* StringList::Prepare(std::size_t capacity) {
+    m_arrChars.Shrink(m_nCommitted);
+    if (capacity == static_cast<std::size_t>(-1)) return nullptr;
+    return m_arrChars.Extend(capacity + 1);
+}
+
+bool StringList::Commit(std::size_t length) {
+    if (m_nCommitted + length + 1 > m_arrChars.size()) return false;
+    if (!m_arrOffset.Push(m_nCommitted)) {
+        m_arrChars.Shrink(m_nCommitted);
+        return false;
+    }
+    m_arrChars[m_nCommitted + length] = '\0';
+    m_nCommitted += length + 1;
+    m_arrChars.Shrink(m_nCommitted);
+    return true;
+}
+
+void StringList::Swap(StringList& other) noexcept {
+    m_arrChars.Swap(other.m_arrChars);
+    m_arrOffset.Swap(other.m_arrOffset);
+    std::size_t committed = m_nCommitted;
+    m_nCommitted = other.m_nCommitted;
+    other.m_nCommitted = committed;
 }
 
 }  // namespace ui

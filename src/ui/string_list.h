@@ -17,20 +17,26 @@ public:
     // the list is as it was.
     bool Add(const char* text, std::size_t length);
     bool Add(const char* text);
+    // Room at the end for a text of up to `capacity` characters, written there in place and then
+    // kept by Commit with its length; a later Prepare or Add drops what was not committed. Null
+    // when memory ran out.
+    char* Prepare(std::size_t capacity);
+    // Keeps the first `length` characters written at Prepare's pointer as the next text. False
+    // when memory ran out; the list is then as it was.
+    bool Commit(std::size_t length);
     // Room for `count` more texts of `chars` characters in all (terminators included).
     bool Reserve(std::size_t count, std::size_t chars);
     void Clear() {
         m_arrChars.Clear();
         m_arrOffset.Clear();
+        m_nCommitted = 0;
     }
-    void Swap(StringList& other) noexcept {
-        m_arrChars.Swap(other.m_arrChars);
-        m_arrOffset.Swap(other.m_arrOffset);
-    }
+    void Swap(StringList& other) noexcept;
 
 private:
     Array<char> m_arrChars;
     Array<std::size_t> m_arrOffset;
+    std::size_t m_nCommitted = 0;  // characters of the texts kept, terminators included
 };
 
 }  // namespace ui
