@@ -60,6 +60,42 @@ void Fail(const char* fmt, ...) {
     std::exit(10);
 }
 
+std::string Beside(const char* name) {
+    char path[MAX_PATH] = "";
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string p = path;
+    return p.substr(0, p.rfind('\\') + 1) + name;
+}
+
+long RunCaptured(const std::string& command_line, std::string& output, bool with_errors) {
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    if (!::CreatePipe(&read, &write, &sa, 0)) return -1;
+    ::SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = write;
+    si.hStdError = with_errors ? write : ::GetStdHandle(STD_ERROR_HANDLE);
+    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION pi = {};
+    std::string cmd = command_line;
+    const BOOL started = ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    ::CloseHandle(write);  // the child holds the only writing end now: the pipe ends with it
+    DWORD code = 0;
+    if (started) {
+        char buf[4096];
+        DWORD n = 0;
+        while (::ReadFile(read, buf, sizeof buf, &n, nullptr) && n) output.append(buf, n);
+        ::WaitForSingleObject(pi.hProcess, INFINITE);
+        ::GetExitCodeProcess(pi.hProcess, &code);
+        ::CloseHandle(pi.hProcess);
+        ::CloseHandle(pi.hThread);
+    }
+    ::CloseHandle(read);
+    return started ? static_cast<long>(code) : -1;
+}
+
 void Alternate(int runs, const std::function<double()>& a, const std::function<double()>& b,
                std::vector<double>& ta, std::vector<double>& tb) {
     a();  // first-use costs of either side (classes, caches, pages) stay out of the figures

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -27,6 +28,12 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
 
 // Stops the program with a message when the two sides did not do the same work.
 [[noreturn]] void Fail(const char* fmt, ...);
+
+// The path of a file beside this program.
+std::string Beside(const char* name);
+// Runs a program to its end with its output (and, if `with_errors`, its error output) caught;
+// returns its exit code, or -1 when it could not be started.
+long RunCaptured(const std::string& command_line, std::string& output, bool with_errors);
 
 // Runs `a` and `b` `runs` times each, alternating which goes first, after one warm-up of each.
 // Each call returns its own measured time.

@@ -404,13 +404,6 @@ int BareSheet(Devices& d) {
 
 // --- loading -----------------------------------------------------------------------------------
 
-std::string Beside(const char* name) {
-    char path[MAX_PATH] = "";
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p = path;
-    return p.substr(0, p.rfind('\\') + 1) + name;
-}
-
 double LoadAndFree(const char* name) {
     const LONGLONG start = Now();
     HMODULE h = ::LoadLibraryA(name);
@@ -424,34 +417,11 @@ double LoadAndFree(const char* name) {
 
 // One first load in a fresh host process; also tells whether the load brought SHELL32 in.
 double FirstLoad(const std::string& dll, int& shell32) {
-    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
-    HANDLE read = nullptr, write = nullptr;
-    if (!::CreatePipe(&read, &write, &sa, 0)) Fail("cannot make a pipe");
-    ::SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = write;
-    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    PROCESS_INFORMATION pi = {};
-    std::string cmd = "\"" + Beside("bench_first_load.exe") + "\" \"" + dll + "\"";
-    if (!::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
-        Fail("cannot start bench_first_load.exe");
-    ::CloseHandle(write);
     std::string out;
-    char buf[256];
-    DWORD n = 0;
-    while (::ReadFile(read, buf, sizeof buf, &n, nullptr) && n) out.append(buf, n);
-    ::WaitForSingleObject(pi.hProcess, INFINITE);
-    DWORD code = 1;
-    ::GetExitCodeProcess(pi.hProcess, &code);
-    ::CloseHandle(pi.hProcess);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(read);
+    const long code = bench::RunCaptured("\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"", out, false);
     double us = 0;
     if (code != 0 || std::sscanf(out.c_str(), "%lf %d", &us, &shell32) != 2)
-        Fail("first load of %s: exit %lu, output \"%s\"", dll.c_str(), code, out.c_str());
+        Fail("first load of %s: exit %ld, output \"%s\"", dll.c_str(), code, out.c_str());
     return us;
 }
 
@@ -622,7 +592,7 @@ int main(int argc, char** argv) {
     a.clear();
     b.clear();
     int shellModule = 0, shellEmpty = 0;
-    const std::string modulePath = Beside(kModule), emptyPath = Beside(kEmptyDll);
+    const std::string modulePath = bench::Beside(kModule), emptyPath = bench::Beside(kEmptyDll);
     bench::Alternate(runs < 7 ? runs : 7, [&] { return FirstLoad(modulePath, shellModule); },
                      [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b);
     bench::PrintFigure("first load in a host without SHELL32 vs empty DLL", bench::Min(a), bench::Min(b), "us", 1.10,
