@@ -210,11 +210,19 @@ void CALLBACK ModalWatch::Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 void ModalWatch::OnTick() {
     if (in_step_ || !top_ || !::IsWindow(top_) || next_ >= steps_.size()) return;
-    if (HIWORD(::GetQueueStatus(QS_PAINT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0) return;
-    if (Ms(Now() - last_paint_) < quiet_ms_ || last_paint_ == 0) return;
+    if (HIWORD(::GetQueueStatus(QS_PAINT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0 || last_paint_ == 0) return;
+    // A timer comes only when nothing else is queued: the work that the last step (or the
+    // opening) caused is done, and a paint after this one, such as a late redraw of the
+    // platform's own, is not part of it.
+    if (!settled_) {
+        settled_ = true;
+        settled_paint_ = last_paint_;
+    }
+    if (Ms(Now() - last_paint_) < quiet_ms_) return;
     in_step_ = true;
     steps_[next_++](top_);
     in_step_ = false;
+    settled_ = false;
 }
 
 }  // namespace bench

@@ -55,7 +55,9 @@ public:
     ModalWatch(const ModalWatch&) = delete;
     ModalWatch& operator=(const ModalWatch&) = delete;
 
-    LONGLONG last_paint() const { return last_paint_; }
+    // The end of the last paint before the windows first settled after the opening or the last
+    // step: the end of the work that it caused.
+    LONGLONG settled_paint() const { return settled_paint_; }
     LONGLONG destroyed() const { return destroyed_; }
     size_t steps_run() const { return next_; }
     // Stops watching the controls; the top-level dialog stays watched until destroyed.
@@ -82,7 +84,8 @@ private:
     UINT_PTR timer_ = 0;
     HWND top_ = nullptr;
     std::vector<Watched> watched_;  // the top-level dialog first: most messages are its
-    LONGLONG last_paint_ = 0, destroyed_ = 0;
+    bool settled_ = false;
+    LONGLONG last_paint_ = 0, settled_paint_ = 0, destroyed_ = 0;
 };
 
 }  // namespace bench

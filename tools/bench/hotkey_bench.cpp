@@ -11,6 +11,8 @@
 // both sides against the request, and stops with an error when they differ.
 //
 //   hotkey_bench [runs] [entries...]      default: 5 runs at 1000 10000 100000
+//
+// Lists under 100,000 entries get twice (10,000) or four times (fewer) the runs.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -75,7 +77,7 @@ struct Opening {
 
     Opening()
         : watch({[this](HWND dlg) {
-              run.open_ms = bench::Ms(watch.last_paint() - start);
+              run.open_ms = bench::Ms(watch.settled_paint() - start);
               HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
               run.list_rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
               run.lock_checked = static_cast<int>(::SendDlgItemMessageA(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
@@ -282,7 +284,9 @@ int main(int argc, char** argv) {
             oks.push_back(r.ok_ms);
             return r.open_ms;
         };
-        bench::Alternate(runs, module, [&] { return bare(bk); }, mo, bo);
+        // Small lists are quick and more at the mercy of the machine: they get more runs.
+        const int n = entries >= 100000 ? runs : entries >= 10000 ? 2 * runs : 4 * runs;
+        bench::Alternate(n, module, [&] { return bare(bk); }, mo, bo);
         // The warm-up's OK times are not figures.
         mk.erase(mk.begin());
         bk.erase(bk.begin());
@@ -293,7 +297,7 @@ int main(int argc, char** argv) {
         bench::PrintFigure(work, bench::Min(mk), bench::Min(bk), "ms", 1.05);
         if (entries == 10000) {
             std::vector<double> open1, open2, ok1, ok2;
-            bench::Alternate(runs, [&] { return bare(ok1); }, [&] { return bare(ok2); }, open1, open2);
+            bench::Alternate(n, [&] { return bare(ok1); }, [&] { return bare(ok2); }, open1, open2);
             ok1.erase(ok1.begin());
             ok2.erase(ok2.begin());
             bench::PrintNoise("bare vs bare: hot-key open, 10000 entries", bench::Min(open1), bench::Min(open2), "ms");

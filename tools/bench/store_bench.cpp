@@ -251,7 +251,7 @@ SheetRun RunSheet(Call&& call) {
     std::vector<bench::ModalWatch::Step> steps;
     bench::ModalWatch* watch = nullptr;
     auto account = [&] {
-        const LONGLONG end = watch->last_paint();
+        const LONGLONG end = watch->settled_paint();
         if (end > mark) run.work_ms += bench::Ms(end - mark);
     };
     for (int i = 0; i < kDevices; ++i)
