@@ -290,6 +290,9 @@ struct BarePage {
     _JoystickSetting* work;
 };
 
+// The hint icon as the bare platform shows it: drawn at the corner, with the hand cursor over
+// it. The bench clicks no hint, so neither side's pop-up is part of the figure; nor are the
+// pages' click handlers, which no step triggers.
 LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     static HICON icon = ::LoadIconA(g_dll, MAKEINTRESOURCEA(ui_ids::kHintIcon));
     static HCURSOR hand = static_cast<HCURSOR>(
@@ -543,6 +546,10 @@ int main(int argc, char** argv) {
     m.deleteSetting(setting);
     bench::PrintFigure("ZoUI_Joystick_SaveData_All, 8 present devices", bench::Min(a), bench::Min(b), "us", 1.05,
                        kPerKey);
+    a.clear();
+    b.clear();
+    bench::Alternate(runs, bareSave, bareSave, a, b);
+    bench::PrintNoise("bare vs bare: save", bench::Min(a), bench::Min(b), "us");
     zt::WriteIni(kSampleIni);
 
     // 4. The sheet.
@@ -571,9 +578,14 @@ int main(int argc, char** argv) {
         if (zt::ReadIni() != savedByModule) Fail("the two sheets saved different files");
         return lastBare.work_ms;
     };
-    bench::Alternate(runs < 5 ? runs : 5, moduleSheet, bareSheet, a, b);
+    const int sheetRuns = runs < 10 ? runs : 10;
+    bench::Alternate(sheetRuns, moduleSheet, bareSheet, a, b);
     bench::PrintFigure("device sheet, 8 pages: open, each tab, OK, return", bench::Min(a), bench::Min(b), "ms", 1.05,
                        "re-read and save included; per-key profile calls on both sides");
+    a.clear();
+    b.clear();
+    bench::Alternate(sheetRuns, bareSheet, bareSheet, a, b);
+    bench::PrintNoise("bare vs bare: device sheet", bench::Min(a), bench::Min(b), "ms");
     ::FreeLibrary(g_dll);
 
     // 5. Load and unload, only meaningful where freeing really unloads.
