@@ -115,10 +115,31 @@ ModalWatch::ModalWatch(std::vector<Step> steps, DWORD quiet_ms) : steps_(std::mo
     g_watch = this;
     hook_ = ::SetWindowsHookExA(WH_CBT, &ModalWatch::Cbt, nullptr, ::GetCurrentThreadId());
     timer_ = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ModalWatch::Tick);
-    if (!hook_ || !timer_) Fail("cannot watch this thread's windows");
+    progress_ = Now();
+    stop_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    watchdog_ = ::CreateThread(nullptr, 0, &ModalWatch::Watchdog, this, 0, nullptr);
+    if (!hook_ || !timer_ || !watchdog_) Fail("cannot watch this thread's windows");
+}
+
+DWORD WINAPI ModalWatch::Watchdog(LPVOID p) {
+    ModalWatch* self = static_cast<ModalWatch*>(p);
+    while (::WaitForSingleObject(self->stop_, 1000) == WAIT_TIMEOUT) {
+        if (Ms(Now() - self->progress_) < 60000) continue;
+        std::fprintf(stderr, "FAILED: no progress for a minute: dialog %s, %zu of %zu steps run, last paint %.0f ms ago\n",
+                     self->top_ ? "shown" : "never activated", self->next_, self->steps_.size(),
+                     self->last_paint_ ? Ms(Now() - self->last_paint_) : -1.0);
+        std::fflush(stderr);
+        std::fflush(stdout);
+        ::ExitProcess(11);
+    }
+    return 0;
 }
 
 ModalWatch::~ModalWatch() {
+    ::SetEvent(stop_);
+    ::WaitForSingleObject(watchdog_, INFINITE);
+    ::CloseHandle(watchdog_);
+    ::CloseHandle(stop_);
     ::KillTimer(nullptr, timer_);
     ::UnhookWindowsHookEx(hook_);
     for (const Watched& w : watched_)
@@ -172,6 +193,7 @@ LRESULT CALLBACK ModalWatch::Cbt(int code, WPARAM wp, LPARAM lp) {
         self->Watch(hwnd);  // a property page: its controls join at its WM_INITDIALOG
     } else if (self && code == HCBT_ACTIVATE && !self->top_ && IsDialogClass(hwnd)) {
         self->top_ = hwnd;
+        self->progress_ = Now();
         self->Watch(hwnd);
         self->WatchDescendants(hwnd);
     }
@@ -222,6 +244,7 @@ void ModalWatch::OnTick() {
     in_step_ = true;
     steps_[next_++](top_);
     in_step_ = false;
+    progress_ = Now();
     settled_ = false;
 }
 

@@ -46,7 +46,9 @@ void Alternate(int runs, const std::function<double()>& a, const std::function<d
 // the modal loop, each once the windows have settled: no paint pending and none for `quiet_ms`.
 // The dialog's own messages pass through the watch all the time; the controls only between
 // the dialog's activation (or a page's initialisation) and Release(), so that the many list
-// messages of filling and reading back rows are not slowed by it.
+// messages of filling and reading back rows are not slowed by it. A window that makes no
+// progress for a minute (never shown, or not closed by the last step) ends the program with an
+// error instead of hanging it.
 class ModalWatch {
 public:
     using Step = std::function<void(HWND dialog)>;
@@ -67,6 +69,7 @@ private:
     static LRESULT CALLBACK Cbt(int code, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK Wrapper(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    static DWORD WINAPI Watchdog(LPVOID self);
     void Watch(HWND hwnd);
     void WatchDescendants(HWND hwnd);
     void OnTick();
@@ -85,6 +88,8 @@ private:
     HWND top_ = nullptr;
     std::vector<Watched> watched_;  // the top-level dialog first: most messages are its
     bool settled_ = false;
+    HANDLE stop_ = nullptr, watchdog_ = nullptr;
+    volatile LONGLONG progress_ = 0;  // when the dialog was last seen or a step last ran
     LONGLONG last_paint_ = 0, settled_paint_ = 0, destroyed_ = 0;
 };
 

@@ -6,9 +6,9 @@
 //      into its three numbers in place;
 //   3. ZoUI_Joystick_SaveData_All (protected; called through its export as a derived host class
 //      would), against the same 40 per-key profile writes;
-//   4. ZoUI_Joystick_DoModal with eight pages: open, every tab shown once, OK, until the call
-//      returns (re-read and save included), against a property sheet of the module's eight page
-//      templates that the bare platform fills as the pages must be filled;
+//   4. ZoUI_Joystick_DoModal with eight pages: open (its re-read included), every tab shown
+//      once, OK until the sheet's destruction, against a property sheet of the module's eight
+//      page templates that the bare platform fills as the pages must be filled;
 //   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is;
 //   6. the first load in a host that has not loaded SHELL32 (one process per load).
 // The per-key profile calls of 1 to 3 are kept on both sides on purpose: reading whole sections
@@ -242,11 +242,13 @@ std::string TabText(HWND sheet, int i) {
 
 // Runs one sheet: `call` opens it and returns when it has ended. The steps show each tab in
 // turn once the sheet has settled, then press OK; the figure is the time the windows were at
-// work: call to last paint, each tab change to its last paint, and OK until the call returned.
+// work: call to last paint, each tab change to its last paint, and OK until the sheet's
+// destruction begins. The save after it has a figure of its own, and the platform's closing of
+// a top-level window varies by tens of milliseconds here, far more than either side's work.
 template <class Call>
 SheetRun RunSheet(Call&& call) {
     SheetRun run;
-    LONGLONG start = 0, mark = 0;
+    LONGLONG mark = 0;
     int tab = 0;
     std::vector<bench::ModalWatch::Step> steps;
     bench::ModalWatch* watch = nullptr;
@@ -274,13 +276,11 @@ SheetRun RunSheet(Call&& call) {
         });
     bench::ModalWatch w(std::move(steps));
     watch = &w;
-    start = mark = Now();
+    mark = Now();
     const int result = call();
-    const LONGLONG end = Now();
-    if (w.steps_run() != kDevices) Fail("the sheet did not show its %d tabs", kDevices);
+    if (w.steps_run() != kDevices || w.destroyed() == 0) Fail("the sheet did not show its %d tabs and end", kDevices);
     if (result != IDOK) Fail("the sheet ended with %d, not OK", result);
-    run.work_ms += bench::Ms(end - mark);
-    (void)start;
+    run.work_ms += bench::Ms(w.destroyed() - mark);
     return run;
 }
 
@@ -543,13 +543,13 @@ int main(int argc, char** argv) {
         return us;
     };
     bench::Alternate(runs, moduleSave, bareSave, a, b);
-    m.deleteSetting(setting);
     bench::PrintFigure("ZoUI_Joystick_SaveData_All, 8 present devices", bench::Min(a), bench::Min(b), "us", 1.05,
                        kPerKey);
     a.clear();
     b.clear();
-    bench::Alternate(runs, bareSave, bareSave, a, b);
+    bench::Alternate(runs, bareSave, bareSave, a, b);  // checked against the module's last save
     bench::PrintNoise("bare vs bare: save", bench::Min(a), bench::Min(b), "us");
+    m.deleteSetting(setting);
     zt::WriteIni(kSampleIni);
 
     // 4. The sheet.
@@ -580,8 +580,8 @@ int main(int argc, char** argv) {
     };
     const int sheetRuns = runs < 10 ? runs : 10;
     bench::Alternate(sheetRuns, moduleSheet, bareSheet, a, b);
-    bench::PrintFigure("device sheet, 8 pages: open, each tab, OK, return", bench::Min(a), bench::Min(b), "ms", 1.05,
-                       "re-read and save included; per-key profile calls on both sides");
+    bench::PrintFigure("device sheet, 8 pages: open, each tab, OK (to the sheet's destruction)", bench::Min(a),
+                       bench::Min(b), "ms", 1.05, "the opening re-read included; per-key profile calls on both sides");
     a.clear();
     b.clear();
     bench::Alternate(sheetRuns, bareSheet, bareSheet, a, b);
