@@ -1,6 +1,5 @@
 #include "support/gui_objects.h"
 
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -44,15 +43,6 @@ DWORD UserObjectsInUse() {
     }
     for (HACCEL h : probes) ::DestroyAcceleratorTable(h);
     return highest / 2 - static_cast<DWORD>(probes.size());
-}
-
-void ExpectNoGuiObjectsLeak(const std::function<void()>& once, int times) {
-    once();
-    const DWORD gdi = GdiObjectsInUse();
-    const DWORD user = UserObjectsInUse();
-    for (int i = 0; i < times; ++i) once();
-    EXPECT_LE(GdiObjectsInUse(), gdi + 2) << "GDI objects after " << times << " more runs";
-    EXPECT_LE(UserObjectsInUse(), user + 2) << "USER objects after " << times << " more runs";
 }
 
 }  // namespace zt

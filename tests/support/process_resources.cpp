@@ -26,6 +26,8 @@ size_t HeapBytesInUse() {
 }
 
 DWORD KernelHandlesInUse() {
+    DWORD counted = 0;
+    if (::GetProcessHandleCount(::GetCurrentProcess(), &counted) && counted) return counted;
     std::vector<HANDLE> probes;
     probes.reserve(kProbeHandles);
     UINT_PTR highest = 0;

@@ -1,23 +1,31 @@
-// The device settings store, the function-key table and loading the module, each against the
-// bare platform doing the same work, in one run:
-//   1. ZoJoystickSetting constructed and destroyed, against the same registry probes and profile
-//      reads done by hand;
-//   2. ZoKeyboardData constructed and destroyed, against the 64 profile reads with the same
-//      defaults, each value split into its three numbers;
-//   3. LoadLibraryA + FreeLibrary of ZOVazaRid_UI.dll, against the same of bench_empty.dll.
-// Prints the median time per call over the runs, for the module and the bare side, and their ratio.
+// The device settings store, the function-key table, the save, the eight-page device sheet and
+// loading the module, each against the best way the bare platform does the same job:
+//   1. ZoJoystickSetting constructed and destroyed with eight present devices, against one
+//      opening of the port key for the eight length probes and the same per-key profile reads;
+//   2. ZoKeyboardData constructed and destroyed, against the 64 profile reads, each value split
+//      into its three numbers in place;
+//   3. ZoUI_Joystick_SaveData_All (protected; called through its export as a derived host class
+//      would), against the same 40 per-key profile writes;
+//   4. ZoUI_Joystick_DoModal with eight pages: open (its re-read included), every tab shown
+//      once, OK until the sheet's destruction, against a property sheet of the module's eight
+//      page templates that the bare platform fills as the pages must be filled;
+//   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is;
+//   6. the first load in a host that has not loaded SHELL32 (one process per load).
+// The per-key profile calls of 1 to 3 are kept on both sides on purpose: reading whole sections
+// would be faster, but would have to reproduce the profile functions' parsing exactly.
+// Sides alternate, each figure is the minimum of the runs, and every run compares the records,
+// tables, file bytes or pages of both sides and stops with an error when they differ.
 //
-//   build/wine-run build/bin/store_bench.exe [runs] [--force]
+//   store_bench [runs] [--force]
 //
-// It writes a sample RukFKey.ini into the Windows directory and device-port values into
-// HKEY_CURRENT_USER, and removes both afterwards. When the file or one of the port values exists
-// already, it refuses to run unless given --force; then it saves them first and puts them back.
+// It writes RukFKey.ini and the port values of the prefix it runs in and removes them at the
+// end; where either exists already it refuses, unless given --force (scripts/bench runs it in
+// the build's own prefix).
 #include <windows.h>
 #include <commctrl.h>
+#include <prsht.h>
 #include <shellapi.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,30 +33,28 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
+#include "bench_common.h"
+#include "support/files.h"
+#include "ui_ids.h"
 
 namespace {
+
+using bench::Fail;
+using bench::Now;
 
 const char kModule[] = "ZOVazaRid_UI.dll";
 const char kEmptyDll[] = "bench_empty.dll";
 const char kIni[] = "RukFKey.ini";
-const char kPortKey[] = "Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings";
-// The port key and its parents, outermost first: those the benchmark creates it removes again.
-const char* const kPortKeyLevels[] = {"Software\\Devovivo & Ravuroro",
-                                      "Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro", kPortKey};
 constexpr int kDevices = 8;
 
-// Calls per timed sample: each sample must be long against the counter's resolution.
-constexpr int kStoreCalls = 20;
-constexpr int kKeyboardCalls = 10;
-constexpr int kLoadCalls = 10;
-
-// Devices 1, 2, 4 and 7 present; device 5 has a value too long to count, 3, 6 and 8 none. The
-// sections mix every path of the store's reading: all five keys, four, and bMonopoly alone.
+// Every device present. The sections take every path of the store's reading: all five keys,
+// four, bMonopoly alone, and a missing section.
 const char kSampleIni[] =
     "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n"
     "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
     "[ZoJoystick3]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
     "[ZoJoystick4]\r\nbMonopoly=1\r\nSelect=4\r\nWithZOKB=0\r\nVideoOut=7\r\nIdleTime=600\r\n"
+    "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=3\r\nIdleTime=45\r\n"
     "[ZoJoystick6]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=30\r\n"
     "[ZoJoystick7]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
     "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
@@ -59,323 +65,387 @@ const char kSampleIni[] =
     "[ZoFunctionKey3]\r\nZO_F2=302\r\nZO_F5=305,315\r\n"
     "[ZoFunctionKey5]\r\nZO_F1=501,511,521\r\nZO_F8=508,518,528\r\n";
 
-struct SamplePort {
-    int device;
-    const char* text;
-};
-const SamplePort kSamplePorts[] = {{1, "COM1"}, {2, "COM2"}, {4, "COM4"}, {5, "COM123"}, {7, "COM7"}};
-
-// --- timing ------------------------------------------------------------------------------------
-
-LARGE_INTEGER g_freq;
-
-LONGLONG Now() {
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
-
-double Micros(LONGLONG ticks) {
-    return 1e6 * static_cast<double>(ticks) / static_cast<double>(g_freq.QuadPart);
-}
-
 template <class F>
-double MicrosPerCall(F&& f, int calls) {
+double TimeUs(F&& f) {
     const LONGLONG start = Now();
-    for (int i = 0; i < calls; ++i) f();
-    return Micros(Now() - start) / calls;
+    f();
+    return bench::Us(Now() - start);
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+// --- the bare platform: store, table, save -----------------------------------------------------
 
-struct Figure {
-    const char* what;
-    double module, bare;
-};
-
-// Module and bare samples alternate, and so does which of them goes first, so that drift of the
-// machine falls on both alike.
-template <class M, class B>
-Figure Measure(const char* what, int runs, int calls, M&& module, B&& bare) {
-    module();  // warm-up: first-use costs of both sides stay out of the figures
-    bare();
-    std::vector<double> m, b;
-    for (int r = 0; r < runs; ++r) {
-        if (r % 2 == 0) {
-            m.push_back(MicrosPerCall(module, calls));
-            b.push_back(MicrosPerCall(bare, calls));
-        } else {
-            b.push_back(MicrosPerCall(bare, calls));
-            m.push_back(MicrosPerCall(module, calls));
-        }
-    }
-    return {what, Median(m), Median(b)};
-}
-
-// --- the bare platform -------------------------------------------------------------------------
-
-struct BareDevices {
+struct Devices {
     _JoystickSetting records[kDevices];
     int present[kDevices];
-    int profileReads;
 };
 
-int ReadInt(const char* section, const char* key, int fallback, int& reads) {
-    ++reads;
+int ReadInt(const char* section, const char* key, int fallback) {
     return static_cast<int>(::GetPrivateProfileIntA(section, key, fallback, kIni));
 }
 
-// The store's reads, key by key in the same order: a key that the record's state makes irrelevant
-// is not read. The values are taken as read: the sample holds none that need correcting.
-void BareStore(BareDevices& d) {
-    d.profileReads = 0;
+void BareStore(Devices& d) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) key = nullptr;
+    char name[16], section[24];
     for (int i = 0; i < kDevices; ++i) {
-        char name[24];
-        std::snprintf(name, sizeof name, "Port%d", i + 1);
-        BYTE data[6] = {};
         DWORD size = 0;
-        HKEY key;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-            ::RegQueryValueExA(key, name, nullptr, nullptr, data, &size);
-            ::RegCloseKey(key);
+        if (key) {
+            BYTE data[6];
+            std::snprintf(name, sizeof name, "Port%d", i + 1);
+            size = sizeof data;
+            if (::RegQueryValueExA(key, name, nullptr, nullptr, data, &size) != ERROR_SUCCESS &&
+                ::GetLastError() != ERROR_MORE_DATA && size > sizeof data)
+                size = 0;
         }
-        d.present[i] = (size >= 3 && size <= 6) ? 1 : 0;
-
-        char section[24];
+        d.present[i] = size >= 3 && size <= 6;
         std::snprintf(section, sizeof section, "ZoJoystick%d", i + 1);
         _JoystickSetting& r = d.records[i];
-        r = {0, 1, 0, 1, 60};
-        r.bMonopoly = ReadInt(section, "bMonopoly", 0, d.profileReads);
+        r = {ReadInt(section, "bMonopoly", 0), 1, 0, 1, 60};
         if (r.bMonopoly == 0) continue;
-        r.Select = ReadInt(section, "Select", 1, d.profileReads);
-        r.WithZOKB = ReadInt(section, "WithZOKB", 1, d.profileReads);
-        r.VideoOut = ReadInt(section, "VideoOut", 0, d.profileReads);
-        if (r.WithZOKB == 0) r.IdleTime = static_cast<unsigned>(ReadInt(section, "IdleTime", 60, d.profileReads));
+        r.Select = ReadInt(section, "Select", 1);
+        if (r.Select < 1 || r.Select > 4) r.Select = 1;
+        r.WithZOKB = ReadInt(section, "WithZOKB", 1);
+        r.VideoOut = ReadInt(section, "VideoOut", 0);
+        if (r.VideoOut >= ui_ids::kTargetOutputs[r.Select]) r.VideoOut = 0;
+        if (r.WithZOKB == 0) {
+            const unsigned idle = static_cast<unsigned>(ReadInt(section, "IdleTime", 60));
+            r.IdleTime = idle < 30 ? 30 : idle > 600 ? 600 : idle;
+        }
     }
+    if (key) ::RegCloseKey(key);
 }
 
-void SplitInto(const char* text, _FunctionKeySet& set, int k) {
+// The three numbers of a value, read where they stand.
+void Split(const char* text, _FunctionKeySet& set, int k) {
     int* rows[3] = {set.Value1, set.Value2, set.Value3};
-    const char* field = text;
     for (int n = 0; n < 3; ++n) {
-        rows[n][k] = field ? std::atoi(field) : 0;
-        if (field) field = std::strchr(field, ',');
-        if (field) ++field;
+        rows[n][k] = text ? std::atoi(text) : 0;
+        if (text) text = std::strchr(text, ',');
+        if (text) ++text;
     }
 }
 
-// Set 1's text of a key is the default of the same key in sets 2 to 8.
 void BareKeyboard(_FunctionKeySet (&sets)[8]) {
-    char first[260], text[260], key[16], section[24];
+    char first[260], text[260], key[8] = "ZO_F1", section[24];
     for (int k = 1; k <= 8; ++k) {
-        std::snprintf(key, sizeof key, "ZO_F%d", k);
-        for (int s = 1; s <= 8; ++s) {
-            if (s == 1) {
-                ::GetPrivateProfileStringA("ZoFunctionKey", key, "0", first, sizeof first, kIni);
-                std::memcpy(text, first, sizeof text);
-            } else {
-                std::snprintf(section, sizeof section, "ZoFunctionKey%d", s);
-                ::GetPrivateProfileStringA(section, key, first, text, sizeof text, kIni);
-            }
-            SplitInto(text, sets[s - 1], k - 1);
+        key[4] = static_cast<char>('0' + k);
+        ::GetPrivateProfileStringA("ZoFunctionKey", key, "0", first, sizeof first, kIni);
+        Split(first, sets[0], k - 1);
+        for (int s = 2; s <= 8; ++s) {
+            std::snprintf(section, sizeof section, "ZoFunctionKey%d", s);
+            ::GetPrivateProfileStringA(section, key, first, text, sizeof text, kIni);
+            Split(text, sets[s - 1], k - 1);
         }
     }
 }
 
-// --- the module, called as a host built with the Microsoft ABI calls it ------------------------
+void Normalise(_JoystickSetting& r) {
+    if (r.bMonopoly == 0) r = {0, 1, 0, 1, 60};
+    else if (r.WithZOKB != 0) r.IdleTime = 60;
+}
 
-typedef void*(__attribute__((thiscall)) * CtorFn)(void* self);
-typedef void(__attribute__((thiscall)) * DtorFn)(void* self);
+void BareSave(Devices& d) {
+    char section[24], value[16];
+    for (int i = 0; i < kDevices; ++i) {
+        if (!d.present[i]) continue;
+        _JoystickSetting& r = d.records[i];
+        Normalise(r);
+        std::snprintf(section, sizeof section, "ZoJoystick%d", i + 1);
+        const int values[5] = {r.bMonopoly, r.Select, r.WithZOKB, r.VideoOut, static_cast<int>(r.IdleTime)};
+        static const char* const keys[5] = {"bMonopoly", "Select", "WithZOKB", "VideoOut", "IdleTime"};
+        for (int k = 0; k < 5; ++k) {
+            std::snprintf(value, sizeof value, "%d", values[k]);
+            ::WritePrivateProfileStringA(section, keys[k], value, kIni);
+        }
+    }
+}
 
-struct ModuleMembers {
-    CtorFn newSetting, newKeyboard;
-    DtorFn deleteSetting, deleteKeyboard;
+// --- the module, called through its exports as a Microsoft-ABI host calls them ----------------
+
+typedef void*(__attribute__((thiscall)) * MemberFn)(void* self);
+typedef int(__attribute__((thiscall)) * DoModalFn)(void* self, HWND parent);
+
+struct Members {
+    MemberFn newSetting, deleteSetting, saveAll, newKeyboard, deleteKeyboard;
+    DoModalFn doModal;
 };
 
-bool FindMembers(HMODULE dll, ModuleMembers& m) {
+Members FindMembers(HMODULE dll) {
     auto find = [dll](const char* name) {
         FARPROC p = ::GetProcAddress(dll, name);
-        if (!p) std::fprintf(stderr, "store_bench: %s does not export %s\n", kModule, name);
+        if (!p) Fail("%s does not export %s", kModule, name);
         return reinterpret_cast<void*>(p);
     };
-    m.newSetting = reinterpret_cast<CtorFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
-    m.deleteSetting = reinterpret_cast<DtorFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
-    m.newKeyboard = reinterpret_cast<CtorFn>(find("??0ZoKeyboardData@@QAE@XZ"));
-    m.deleteKeyboard = reinterpret_cast<DtorFn>(find("??1ZoKeyboardData@@QAE@XZ"));
-    return m.newSetting && m.deleteSetting && m.newKeyboard && m.deleteKeyboard;
+    Members m;
+    m.newSetting = reinterpret_cast<MemberFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
+    m.deleteSetting = reinterpret_cast<MemberFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
+    m.saveAll = reinterpret_cast<MemberFn>(find("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ"));
+    m.doModal = reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
+    m.newKeyboard = reinterpret_cast<MemberFn>(find("??0ZoKeyboardData@@QAE@XZ"));
+    m.deleteKeyboard = reinterpret_cast<MemberFn>(find("??1ZoKeyboardData@@QAE@XZ"));
+    return m;
 }
 
-// Both sides must have done the same work: the module's results are compared with the bare ones.
-bool SameDevices(const ZoJoystickSetting& s, const BareDevices& d) {
+void CheckDevices(const char* what, const ZoJoystickSetting& s, const Devices& d) {
     for (int i = 0; i < kDevices; ++i)
-        if (std::memcmp(s.m_pSetting[i], &d.records[i], sizeof(_JoystickSetting)) != 0 ||
-            s.m_bPresent[i] != d.present[i])
-            return false;
-    return true;
+        if (std::memcmp(s.m_pSetting[i], &d.records[i], sizeof(_JoystickSetting)) != 0 || s.m_bPresent[i] != d.present[i])
+            Fail("%s: device %d differs between the module and the bare side", what, i + 1);
 }
 
-bool SameKeys(const ZoKeyboardData& k, const _FunctionKeySet (&sets)[8]) {
-    if (k.m_FunctionKeySets.m_nSize != 8) return false;
+void CheckKeys(const ZoKeyboardData& k, const _FunctionKeySet (&sets)[8]) {
+    if (k.m_FunctionKeySets.m_nSize != 8) Fail("function-key table of %d sets", k.m_FunctionKeySets.m_nSize);
     for (int s = 0; s < 8; ++s)
-        if (std::memcmp(k.m_FunctionKeySets.m_pData[s], &sets[s], sizeof(_FunctionKeySet)) != 0) return false;
-    return true;
+        if (std::memcmp(k.m_FunctionKeySets.m_pData[s], &sets[s], sizeof(_FunctionKeySet)) != 0)
+            Fail("function-key set %d differs between the module and the bare side", s + 1);
 }
 
-// --- the sample file and port values, and what was there before ---------------------------------
-
-std::string IniPath() {
-    char dir[MAX_PATH] = "";
-    ::GetWindowsDirectoryA(dir, sizeof dir);
-    return std::string(dir) + "\\" + kIni;
+// Records that differ from the sample in most fields, so that a save changes the file.
+void EditedRecords(_JoystickSetting* const (&out)[kDevices]) {
+    for (int i = 0; i < kDevices; ++i)
+        *out[i] = {1, i % 4 + 1, i % 2, (i + 1) % 2, static_cast<unsigned>(100 + 10 * i)};
 }
 
-// The profile functions cache the file; this makes them read it from disk again.
-void FlushIni() { ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, kIni); }
+// --- the device sheet --------------------------------------------------------------------------
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bytes.clear();
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    std::fclose(f);
-    return true;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-bool KeyExists(const char* path) {
-    HKEY key;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
-    ::RegCloseKey(key);
-    return true;
-}
-
-struct SavedValue {
-    bool exists = false;
-    DWORD type = 0;
-    std::vector<BYTE> data;
+// What a side's sheet shows, page by page, read between the timed steps: the tabs, and of each
+// page the dedicated box, the checked target, the target lists' sizes and selections, the mode.
+struct SheetRun {
+    double work_ms = 0;
+    std::vector<std::string> seen;
 };
 
-class SampleStore {
-public:
-    // Records what is there; `existing` tells whether the file or any port value was.
-    SampleStore() : path_(IniPath()) {
-        FlushIni();
-        hadIni_ = ReadWholeFile(path_, ini_);
-        for (int l = 0; l < 3; ++l) hadKey_[l] = KeyExists(kPortKeyLevels[l]);
-        HKEY key;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-            for (int d = 0; d < kDevices; ++d) {
-                SavedValue& v = ports_[d];
-                DWORD size = 0;
-                if (::RegQueryValueExA(key, PortName(d).c_str(), nullptr, &v.type, nullptr, &size) != ERROR_SUCCESS)
-                    continue;
-                v.data.resize(size);
-                v.exists = ::RegQueryValueExA(key, PortName(d).c_str(), nullptr, &v.type,
-                                              size ? v.data.data() : nullptr, &size) == ERROR_SUCCESS;
-                v.data.resize(size);
+std::string DescribePage(HWND page) {
+    std::string s;
+    s += std::to_string(::SendDlgItemMessageA(page, ui_ids::kDedicated, BM_GETCHECK, 0, 0));
+    for (int t = 1; t <= 4; ++t) {
+        HWND list = ::GetDlgItem(page, ui_ids::kTargetList[t]);
+        s += " r" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kTargetRadio[t], BM_GETCHECK, 0, 0));
+        s += " n" + std::to_string(::SendMessageA(list, CB_GETCOUNT, 0, 0));
+        s += " s" + std::to_string(::SendMessageA(list, CB_GETCURSEL, 0, 0));
+        s += ::IsWindowEnabled(list) ? "e" : "d";
+    }
+    s += " k" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kModeKeyboard, BM_GETCHECK, 0, 0));
+    s += " j" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kModeJoystick, BM_GETCHECK, 0, 0));
+    for (int h = 0; h < 2; ++h) s += ::IsWindowVisible(::GetDlgItem(page, ui_ids::kHintLink[h])) ? " h" : " -";
+    return s;
+}
+
+std::string TabText(HWND sheet, int i) {
+    char text[64] = {};
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessageA(PropSheet_GetTabControl(sheet), TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+// Runs one sheet: `call` opens it and returns when it has ended. The steps show each tab in
+// turn once the sheet has settled, then press OK; the figure is the time the windows were at
+// work: call to last paint, each tab change to its last paint, and OK until the sheet's
+// destruction begins. The save after it has a figure of its own, and the platform's closing of
+// a top-level window varies by tens of milliseconds here, far more than either side's work.
+template <class Call>
+SheetRun RunSheet(Call&& call) {
+    SheetRun run;
+    LONGLONG mark = 0;
+    int tab = 0;
+    std::vector<bench::ModalWatch::Step> steps;
+    bench::ModalWatch* watch = nullptr;
+    auto account = [&] {
+        const LONGLONG end = watch->settled_paint();
+        if (end > mark) run.work_ms += bench::Ms(end - mark);
+    };
+    for (int i = 0; i < kDevices; ++i)
+        steps.push_back([&, i](HWND sheet) {
+            account();
+            if (i == 0) {
+                const int tabs = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet));
+                run.seen.push_back(std::to_string(tabs) + " tabs");
+                for (int t = 0; t < tabs; ++t) run.seen.push_back(TabText(sheet, t));
             }
-            ::RegCloseKey(key);
-        }
-    }
-
-    bool Existing() const {
-        if (hadIni_) return true;
-        for (const SavedValue& v : ports_)
-            if (v.exists) return true;
-        return false;
-    }
-
-    bool Install() {
-        installed_ = true;
-        if (!WriteWholeFile(path_, kSampleIni)) {
-            std::fprintf(stderr, "store_bench: cannot write %s\n", path_.c_str());
-            return false;
-        }
-        FlushIni();
-        HKEY key;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kPortKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr) != ERROR_SUCCESS) {
-            std::fprintf(stderr, "store_bench: cannot create the device-port key\n");
-            return false;
-        }
-        for (int d = 0; d < kDevices; ++d) ::RegDeleteValueA(key, PortName(d).c_str());
-        bool ok = true;
-        for (const SamplePort& p : kSamplePorts)
-            ok &= ::RegSetValueExA(key, PortName(p.device - 1).c_str(), 0, REG_SZ,
-                                   reinterpret_cast<const BYTE*>(p.text),
-                                   static_cast<DWORD>(std::strlen(p.text) + 1)) == ERROR_SUCCESS;
-        ::RegCloseKey(key);
-        if (!ok) std::fprintf(stderr, "store_bench: cannot set the device-port values\n");
-        return ok;
-    }
-
-    ~SampleStore() {
-        if (!installed_) return;
-        HKEY key;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
-            for (int d = 0; d < kDevices; ++d) {
-                const SavedValue& v = ports_[d];
-                if (v.exists)
-                    ::RegSetValueExA(key, PortName(d).c_str(), 0, v.type, v.data.empty() ? nullptr : v.data.data(),
-                                     static_cast<DWORD>(v.data.size()));
-                else
-                    ::RegDeleteValueA(key, PortName(d).c_str());
+            run.seen.push_back(DescribePage(PropSheet_GetCurrentPageHwnd(sheet)));
+            mark = Now();
+            if (i + 1 < kDevices) {
+                PropSheet_SetCurSel(sheet, nullptr, ++tab);
+            } else {
+                watch->ReleaseControls();
+                ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(sheet, IDOK)));
             }
-            ::RegCloseKey(key);
-        }
-        // Innermost first; a key that has gained other contents meanwhile is not empty and stays.
-        for (int l = 2; l >= 0; --l)
-            if (!hadKey_[l]) ::RegDeleteKeyA(HKEY_CURRENT_USER, kPortKeyLevels[l]);
-        FlushIni();
-        if (hadIni_) {
-            if (!WriteWholeFile(path_, ini_))
-                std::fprintf(stderr, "store_bench: could not restore %s\n", path_.c_str());
-        } else {
-            ::DeleteFileA(path_.c_str());
-        }
-        FlushIni();
-    }
+        });
+    bench::ModalWatch w(std::move(steps));
+    watch = &w;
+    mark = Now();
+    const int result = call();
+    if (w.steps_run() != kDevices || w.destroyed() == 0) Fail("the sheet did not show its %d tabs and end", kDevices);
+    if (result != IDOK) Fail("the sheet ended with %d, not OK", result);
+    run.work_ms += bench::Ms(w.destroyed() - mark);
+    return run;
+}
 
-    SampleStore(const SampleStore&) = delete;
-    SampleStore& operator=(const SampleStore&) = delete;
+HMODULE g_dll = nullptr;
 
-private:
-    static std::string PortName(int index) { return "Port" + std::to_string(index + 1); }
-
-    std::string path_;
-    bool hadIni_ = false;
-    std::string ini_;
-    bool hadKey_[3] = {};
-    SavedValue ports_[kDevices];
-    bool installed_ = false;
+struct BarePage {
+    _JoystickSetting* work;
 };
 
-// A host has these loaded long before it loads the module: importing them here keeps the load
-// figures to the module's own cost instead of the first load of the system libraries.
+// The hint icon as the bare platform shows it: drawn at the corner, with the hand cursor over
+// it. The bench clicks no hint, so neither side's pop-up is part of the figure; nor are the
+// pages' click handlers, which no step triggers.
+LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    static HICON icon = ::LoadIconA(g_dll, MAKEINTRESOURCEA(ui_ids::kHintIcon));
+    static HCURSOR hand = static_cast<HCURSOR>(
+        ::LoadImageA(g_dll, MAKEINTRESOURCEA(ui_ids::kHandCursor), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd, &ps);
+        ::DrawIcon(dc, 0, 0, icon);
+        ::EndPaint(hwnd, &ps);
+        return 0;
+    }
+    if (msg == WM_SETCURSOR) {
+        ::SetCursor(hand);
+        return TRUE;
+    }
+    return ::CallWindowProcA(reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), hwnd, msg, wp, lp);
+}
+
+void BarePageInit(HWND page, const _JoystickSetting& r) {
+    char label[32], item[48];
+    for (int t = 1; t <= 4; ++t) {
+        HWND list = ::GetDlgItem(page, ui_ids::kTargetList[t]);
+        ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
+        ::LoadStringA(g_dll, ui_ids::kTargetLabelFirst + t - 1, label, sizeof label);
+        // The widest item is measured as it is added: its text is at hand then.
+        HDC dc = ::GetDC(list);
+        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
+        LONG widest = 0;
+        for (int n = 1; n <= ui_ids::kTargetOutputs[t]; ++n) {
+            const int len = std::snprintf(item, sizeof item, "%s %d", label, n);
+            SIZE sz = {};
+            ::GetTextExtentPoint32A(dc, item, len, &sz);
+            if (sz.cx > widest) widest = sz.cx;
+            ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        }
+        ::SelectObject(dc, old);
+        ::ReleaseDC(list, dc);
+        ::SendMessageA(list, CB_SETCURSEL, t == r.Select ? r.VideoOut : 0, 0);
+        ::SendMessageA(list, CB_SETDROPPEDWIDTH,
+                       widest + ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE), 0);
+        ::EnableWindow(list, r.bMonopoly != 0 && t == r.Select);
+        ::EnableWindow(::GetDlgItem(page, ui_ids::kTargetRadio[t]), r.bMonopoly != 0);
+    }
+    ::SendDlgItemMessageA(page, ui_ids::kIdleSpin, UDM_SETRANGE32, 30, 600);
+    ::SendDlgItemMessageA(page, ui_ids::kTargetRadio[r.Select], BM_SETCHECK, BST_CHECKED, 0);
+    ::SetDlgItemInt(page, ui_ids::kIdleEdit, r.IdleTime, FALSE);
+    ::SendDlgItemMessageA(page, r.WithZOKB ? ui_ids::kModeKeyboard : ui_ids::kModeJoystick, BM_SETCHECK, BST_CHECKED, 0);
+    ::EnableWindow(::GetDlgItem(page, ui_ids::kIdleEdit), r.WithZOKB == 0);
+    ::SendDlgItemMessageA(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::EnableWindow(::GetDlgItem(page, ui_ids::kModeKeyboard), r.bMonopoly != 0);
+    ::EnableWindow(::GetDlgItem(page, ui_ids::kModeJoystick), r.bMonopoly != 0);
+    for (int h = 0; h < 2; ++h) {
+        HWND hint = ::GetDlgItem(page, ui_ids::kHintLink[h]);
+        ::SetWindowLongPtrA(hint, GWLP_USERDATA,
+                            ::SetWindowLongPtrA(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
+        ::ShowWindow(::GetDlgItem(page, ui_ids::kHintPlaceholder[h]), SW_HIDE);
+        ::ShowWindow(hint, SW_SHOW);
+    }
+}
+
+INT_PTR CALLBACK BarePageProc(HWND page, UINT msg, WPARAM, LPARAM lp) {
+    if (msg == WM_INITDIALOG) {
+        auto* p = reinterpret_cast<BarePage*>(reinterpret_cast<PROPSHEETPAGEA*>(lp)->lParam);
+        ::SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<LONG_PTR>(p));
+        BarePageInit(page, *p->work);
+        return TRUE;
+    }
+    if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lp)->code == PSN_KILLACTIVE) {
+        auto* p = reinterpret_cast<BarePage*>(::GetWindowLongPtrA(page, DWLP_USER));
+        p->work->IdleTime = ::GetDlgItemInt(page, ui_ids::kIdleEdit, nullptr, FALSE);
+        ::SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+int BareSheet(Devices& d) {
+    BareStore(d);
+    char title[128] = "";
+    ::LoadStringA(g_dll, ui_ids::kSheetCaption, title, sizeof title);
+    _JoystickSetting work[kDevices];
+    BarePage pages[kDevices];
+    PROPSHEETPAGEA psp[kDevices] = {};
+    int n = 0;
+    for (int i = 0; i < kDevices; ++i) {
+        if (!d.present[i]) continue;
+        work[i] = d.records[i];
+        pages[i].work = &work[i];
+        PROPSHEETPAGEA& p = psp[n++];
+        p.dwSize = sizeof p;
+        p.hInstance = g_dll;
+        p.pszTemplate = MAKEINTRESOURCEA(ui_ids::kFirstPage + i);
+        p.pfnDlgProc = &BarePageProc;
+        p.lParam = reinterpret_cast<LPARAM>(&pages[i]);
+    }
+    PROPSHEETHEADERA h = {};
+    h.dwSize = sizeof h;
+    h.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
+    h.hInstance = g_dll;
+    h.pszCaption = title;
+    h.nPages = static_cast<UINT>(n);
+    h.ppsp = psp;
+    const int result = static_cast<int>(::PropertySheetA(&h));
+    if (result > 0) {
+        for (int i = 0; i < kDevices; ++i)
+            if (d.present[i]) d.records[i] = work[i];
+        BareSave(d);
+        return IDOK;
+    }
+    return IDCANCEL;
+}
+
+// --- loading -----------------------------------------------------------------------------------
+
+double LoadAndFree(const char* name) {
+    const LONGLONG start = Now();
+    HMODULE h = ::LoadLibraryA(name);
+    const bool loaded = h != nullptr;
+    if (h) ::FreeLibrary(h);
+    const LONGLONG end = Now();
+    if (!loaded) Fail("cannot load %s", name);
+    if (::GetModuleHandleA(name)) Fail("%s stays loaded after FreeLibrary", name);
+    return bench::Us(end - start);
+}
+
+// One first load in a fresh host process; also tells whether the load brought SHELL32 in.
+double FirstLoad(const std::string& dll, int& shell32) {
+    std::string out;
+    const long code = bench::RunCaptured("\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"", out, false);
+    double us = 0;
+    if (code != 0 || std::sscanf(out.c_str(), "%lf %d", &us, &shell32) != 2)
+        Fail("first load of %s: exit %ld, output \"%s\"", dll.c_str(), code, out.c_str());
+    return us;
+}
+
+// A host has these loaded long before it loads the module, so that the load figures are the
+// module's own cost and not the first mapping of the system libraries.
 void ImportHostLibraries() {
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     ::InitCommonControlsEx(&icc);
     ::GetStockObject(DEFAULT_GUI_FONT);
-    ::IsWindow(nullptr);
     int n = 0;
     ::LocalFree(::CommandLineToArgvW(::GetCommandLineW(), &n));
 }
 
-void Print(const Figure& f) {
-    std::printf("  %-36s %10.1f us %10.1f us %9.2f\n", f.what, f.module, f.bare,
-                f.bare > 0 ? f.module / f.bare : 0.0);
+bool PortKeyExists() {
+    HKEY key;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    ::RegCloseKey(key);
+    return true;
 }
+
+const char kPerKey[] = "per-key profile calls kept on purpose on both sides";
 
 }  // namespace
 
@@ -383,103 +453,164 @@ int main(int argc, char** argv) {
     int runs = 15;
     bool force = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--force") == 0) {
-            force = true;
-        } else {
-            char* end = nullptr;
-            runs = static_cast<int>(std::strtol(argv[i], &end, 10));
-            if (*end != '\0' || runs < 1) {
-                std::fprintf(stderr, "usage: store_bench [runs] [--force]\n");
-                return 2;
-            }
+        if (std::strcmp(argv[i], "--force") == 0) force = true;
+        else if ((runs = std::atoi(argv[i])) < 1) {
+            std::fprintf(stderr, "usage: store_bench [runs] [--force]\n");
+            return 2;
         }
     }
-    ::QueryPerformanceFrequency(&g_freq);
     ImportHostLibraries();
+    if ((zt::IniExists() || PortKeyExists()) && !force)
+        Fail("%s or the device-port key exists already; --force replaces and then removes them", zt::IniPath().c_str());
+    zt::WriteIni(kSampleIni);
+    zt::ClearPorts();
+    for (int d = 1; d <= kDevices; ++d) zt::SetPortString(d, "COM" + std::to_string(d));
 
-    SampleStore sample;
-    if (sample.Existing() && !force) {
-        std::fprintf(stderr,
-                     "store_bench: %s or a device-port value exists already; --force saves them, runs,\n"
-                     "and puts them back\n",
-                     IniPath().c_str());
-        return 3;
-    }
-    if (!sample.Install()) return 4;
-
-    HMODULE dll = ::LoadLibraryA(kModule);
-    ModuleMembers members;
-    if (!dll || !FindMembers(dll, members)) {
-        if (!dll) std::fprintf(stderr, "store_bench: cannot load %s\n", kModule);
-        if (dll) ::FreeLibrary(dll);
-        return 5;
-    }
-
-    // The host allocates the objects; the module constructs them in place.
+    g_dll = ::LoadLibraryA(kModule);
+    if (!g_dll) Fail("cannot load %s", kModule);
+    const Members m = FindMembers(g_dll);
     alignas(8) unsigned char settingBytes[sizeof(ZoJoystickSetting)];
     alignas(8) unsigned char keyboardBytes[sizeof(ZoKeyboardData)];
     auto* setting = reinterpret_cast<ZoJoystickSetting*>(settingBytes);
     auto* keyboard = reinterpret_cast<ZoKeyboardData*>(keyboardBytes);
-    BareDevices devices;
+    Devices devices;
     _FunctionKeySet sets[8];
+    std::vector<double> a, b;
 
-    members.newSetting(setting);
-    BareStore(devices);
-    const bool sameDevices = SameDevices(*setting, devices);
-    members.deleteSetting(setting);
-    members.newKeyboard(keyboard);
-    BareKeyboard(sets);
-    const bool sameKeys = SameKeys(*keyboard, sets);
-    members.deleteKeyboard(keyboard);
-    if (!sameDevices || !sameKeys) {
-        std::fprintf(stderr, "store_bench: the module and the bare side read different %s\n",
-                     sameDevices ? "function keys" : "device records");
-        ::FreeLibrary(dll);
-        return 6;
-    }
-    int present = 0;
-    for (int p : devices.present) present += p;
+    // 1. The store: each run compares the records that both sides read.
+    auto moduleStore = [&] {
+        const LONGLONG t0 = Now();
+        m.newSetting(setting);
+        const LONGLONG t1 = Now();
+        BareStore(devices);  // untimed here: the reference the module's records are checked with
+        CheckDevices("store", *setting, devices);
+        const LONGLONG t2 = Now();
+        m.deleteSetting(setting);
+        return bench::Us(t1 - t0 + Now() - t2);
+    };
+    auto bareStore = [&] { return TimeUs([&] { BareStore(devices); }); };
+    int presentCount = 0;
+    bench::Alternate(runs, moduleStore, bareStore, a, b);
+    for (int p : devices.present) presentCount += p;
+    if (presentCount != kDevices) Fail("%d of %d devices present", presentCount, kDevices);
+    bench::PrintFigure("store construction + destruction, 8 present devices", bench::Min(a), bench::Min(b), "us",
+                       1.05, kPerKey);
+    a.clear();
+    b.clear();
+    bench::Alternate(runs, bareStore, bareStore, a, b);
+    bench::PrintNoise("bare vs bare: store construction", bench::Min(a), bench::Min(b), "us");
 
-    std::vector<Figure> figures;
-    figures.push_back(Measure(
-        "ZoJoystickSetting construct+destroy", runs, kStoreCalls,
-        [&] {
-            members.newSetting(setting);
-            members.deleteSetting(setting);
-        },
-        [&] { BareStore(devices); }));
-    figures.push_back(Measure(
-        "ZoKeyboardData construct+destroy", runs, kKeyboardCalls,
-        [&] {
-            members.newKeyboard(keyboard);
-            members.deleteKeyboard(keyboard);
-        },
-        [&] { BareKeyboard(sets); }));
-    ::FreeLibrary(dll);
+    // 2. The function-key table.
+    a.clear();
+    b.clear();
+    auto moduleKeys = [&] {
+        const LONGLONG t0 = Now();
+        m.newKeyboard(keyboard);
+        const LONGLONG t1 = Now();
+        _FunctionKeySet reference[8];
+        BareKeyboard(reference);
+        CheckKeys(*keyboard, reference);
+        const LONGLONG t2 = Now();
+        m.deleteKeyboard(keyboard);
+        return bench::Us(t1 - t0 + Now() - t2);
+    };
+    bench::Alternate(runs, moduleKeys, [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
+    bench::PrintFigure("function-key table construction + destruction", bench::Min(a), bench::Min(b), "us", 1.05,
+                       kPerKey);
 
-    // Loading is only measured when freeing really unloads; otherwise it would time a reference count.
-    HMODULE empty = ::LoadLibraryA(kEmptyDll);
-    if (!empty) {
-        std::fprintf(stderr, "store_bench: cannot load %s\n", kEmptyDll);
-        return 5;
-    }
-    ::FreeLibrary(empty);
-    const bool unloads = ::GetModuleHandleA(kModule) == nullptr && ::GetModuleHandleA(kEmptyDll) == nullptr;
-    if (unloads) {
-        figures.push_back(Measure(
-            "LoadLibraryA+FreeLibrary", runs, kLoadCalls, [] { ::FreeLibrary(::LoadLibraryA(kModule)); },
-            [] { ::FreeLibrary(::LoadLibraryA(kEmptyDll)); }));
-    }
+    // 3. The save: both sides write the same edited records over the sample file; the file
+    // bytes after each must be the same.
+    a.clear();
+    b.clear();
+    std::string savedByModule, savedByBare;
+    m.newSetting(setting);
+    auto moduleSave = [&] {
+        zt::WriteIni(kSampleIni);
+        EditedRecords(setting->m_pSetting);
+        const double us = TimeUs([&] { m.saveAll(setting); });
+        savedByModule = zt::ReadIni();
+        return us;
+    };
+    auto bareSave = [&] {
+        zt::WriteIni(kSampleIni);
+        _JoystickSetting* live[kDevices];
+        for (int i = 0; i < kDevices; ++i) live[i] = &devices.records[i];
+        EditedRecords(live);
+        const double us = TimeUs([&] { BareSave(devices); });
+        savedByBare = zt::ReadIni();
+        CheckDevices("save", *setting, devices);
+        if (savedByBare != savedByModule || savedByBare == kSampleIni) Fail("the two saves wrote different files");
+        return us;
+    };
+    bench::Alternate(runs, moduleSave, bareSave, a, b);
+    bench::PrintFigure("ZoUI_Joystick_SaveData_All, 8 present devices", bench::Min(a), bench::Min(b), "us", 1.05,
+                       kPerKey);
+    a.clear();
+    b.clear();
+    bench::Alternate(runs, bareSave, bareSave, a, b);  // checked against the module's last save
+    bench::PrintNoise("bare vs bare: save", bench::Min(a), bench::Min(b), "us");
+    m.deleteSetting(setting);
+    zt::WriteIni(kSampleIni);
 
-    std::printf("median of %d runs, time per call; sample: %d of 8 devices present, %d profile reads "
-                "per store, 64 per table\n",
-                runs, present, devices.profileReads);
-    std::printf("  %-36s %13s %13s %9s\n", "", "module", "bare", "ratio");
-    for (const Figure& f : figures) Print(f);
-    if (!unloads) {
-        std::printf("  LoadLibraryA+FreeLibrary: not measured, %s stays loaded after FreeLibrary\n",
-                    ::GetModuleHandleA(kModule) ? kModule : kEmptyDll);
-        return 7;
-    }
+    // 4. The sheet.
+    a.clear();
+    b.clear();
+    SheetRun lastModule, lastBare;
+    auto moduleSheet = [&] {
+        zt::WriteIni(kSampleIni);
+        m.newSetting(setting);
+        lastModule = RunSheet([&] { return m.doModal(setting, nullptr); });
+        BareStore(devices);
+        CheckDevices("sheet", *setting, devices);
+        m.deleteSetting(setting);
+        savedByModule = zt::ReadIni();
+        return lastModule.work_ms;
+    };
+    auto bareSheet = [&] {
+        zt::WriteIni(kSampleIni);
+        lastBare = RunSheet([&] { return BareSheet(devices); });
+        if (lastBare.seen != lastModule.seen) {
+            for (size_t i = 0; i < lastBare.seen.size() || i < lastModule.seen.size(); ++i)
+                std::fprintf(stderr, "  module %-60s bare %s\n", i < lastModule.seen.size() ? lastModule.seen[i].c_str() : "",
+                             i < lastBare.seen.size() ? lastBare.seen[i].c_str() : "");
+            Fail("the two sheets showed different tabs or pages");
+        }
+        if (zt::ReadIni() != savedByModule) Fail("the two sheets saved different files");
+        return lastBare.work_ms;
+    };
+    const int sheetRuns = runs < 10 ? runs : 10;
+    bench::Alternate(sheetRuns, moduleSheet, bareSheet, a, b);
+    bench::PrintFigure("device sheet, 8 pages: open, each tab, OK (to the sheet's destruction)", bench::Min(a),
+                       bench::Min(b), "ms", 1.05, "the opening re-read included; per-key profile calls on both sides");
+    a.clear();
+    b.clear();
+    bench::Alternate(sheetRuns, bareSheet, bareSheet, a, b);
+    bench::PrintNoise("bare vs bare: device sheet", bench::Min(a), bench::Min(b), "ms");
+    ::FreeLibrary(g_dll);
+
+    // 5. Load and unload, only meaningful where freeing really unloads.
+    if (::GetModuleHandleA(kModule)) Fail("%s stays loaded after FreeLibrary", kModule);
+    a.clear();
+    b.clear();
+    bench::Alternate(runs * 4, [] { return LoadAndFree(kModule); }, [] { return LoadAndFree(kEmptyDll); }, a, b);
+    bench::PrintFigure("LoadLibraryA + FreeLibrary vs empty DLL (same flags, stripped)", bench::Min(a), bench::Min(b),
+                       "us", 1.10);
+    a.clear();
+    b.clear();
+    bench::Alternate(runs * 4, [] { return LoadAndFree(kEmptyDll); }, [] { return LoadAndFree(kEmptyDll); }, a, b);
+    bench::PrintNoise("empty vs empty: load + unload", bench::Min(a), bench::Min(b), "us");
+
+    // 6. The first load in a host without SHELL32.
+    a.clear();
+    b.clear();
+    int shellModule = 0, shellEmpty = 0;
+    const std::string modulePath = bench::Beside(kModule), emptyPath = bench::Beside(kEmptyDll);
+    bench::Alternate(runs < 7 ? runs : 7, [&] { return FirstLoad(modulePath, shellModule); },
+                     [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b);
+    bench::PrintFigure("first load in a host without SHELL32 vs empty DLL", bench::Min(a), bench::Min(b), "us", 1.10,
+                       shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
+
+    zt::RemoveIni();
+    zt::ClearPorts();
     return 0;
 }
