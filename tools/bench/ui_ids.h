@@ -1,31 +1,32 @@
 // The module's dialog templates, controls and resources that the benchmarks and the soak drive,
-// as the host-facing dialog layout documents them: numbers, not the module's own headers, so that
-// these programs keep working whatever the module's sources look like inside.
+// by the names the tests use (res/resource.h), gathered in the shapes these programs index.
 #pragma once
+#include "resource.h"
 
 namespace ui_ids {
 
-constexpr int kHotKeyDialog = 140;
-constexpr int kCheckBitmap = 1000;
-constexpr int kHotKeyList = 1007;
-constexpr int kLockBox = 1001;
-constexpr int kColumnTitleFirst = 100;  // 100, 101; 102 has no text
+constexpr int kHotKeyDialog = IDD_HOTKEY;
+constexpr int kCheckBitmap = IDB_CHECKBOX;
+constexpr int kHotKeyList = IDC_HOTKEY_LIST;
+constexpr int kLockBox = IDC_HOTKEY_LOCK;
+constexpr int kColumnTitleFirst = IDS_COLUMN_TITLE_0;  // and the next; the third has no text
 
-constexpr int kFirstPage = 151;  // 151..158, device 1..8
-constexpr int kSheetCaption = 202;
-constexpr int kTargetLabelFirst = 210;  // 210..213, target 1..4
-constexpr int kHintText[2] = {214, 215};
-constexpr int kHintIcon = 325;
-constexpr int kHandCursor = 153;
-constexpr int kDedicated = 1106;
-constexpr int kModeKeyboard = 1101;
-constexpr int kModeJoystick = 1102;
-constexpr int kIdleEdit = 1246;
-constexpr int kIdleSpin = 1003;
-constexpr int kTargetRadio[5] = {0, 1243, 1244, 1245, 1247};
-constexpr int kTargetList[5] = {0, 1270, 1271, 1272, 1273};
+constexpr int kFirstPage = IDD_DEVICE_PAGE_1;  // device 1..8 in order
+constexpr int kSheetCaption = IDS_SHEET_TITLE;
+constexpr int kTargetLabelFirst = IDS_OUTPUT_LABEL_1;  // target 1..4 in order
+constexpr int kHintText[2] = {IDS_HINT_JOYSTICK, IDS_HINT_KEYBOARD};
+constexpr int kHintIcon = IDI_HINT;
+constexpr int kHandCursor = IDC_HAND_CURSOR;
+constexpr int kDedicated = IDC_DEDICATED;
+constexpr int kModeKeyboard = IDC_MODE_KEYBOARD;
+constexpr int kModeJoystick = IDC_MODE_JOYSTICK;
+constexpr int kIdleEdit = IDC_IDLE_EDIT;
+constexpr int kIdleSpin = IDC_IDLE_SPIN;
+constexpr int kTargetRadio[5] = {0, IDC_TARGET_1, IDC_TARGET_2, IDC_TARGET_3, IDC_TARGET_4};
+constexpr int kTargetList[5] = {0, IDC_OUTPUTS_1, IDC_OUTPUTS_2, IDC_OUTPUTS_3, IDC_OUTPUTS_4};
+// Outputs of target 1..4 (digital matrix, spot monitor, TV quad, matrix): what the pages list.
 constexpr int kTargetOutputs[5] = {0, 8, 2, 5, 8};
-constexpr int kHintPlaceholder[2] = {1324, 1325};
-constexpr int kHintLink[2] = {1344, 1345};  // joystick-mode hint, keyboard-mode hint
+constexpr int kHintPlaceholder[2] = {IDC_HINT_ICON_JOYSTICK, IDC_HINT_ICON_KEYBOARD};
+constexpr int kHintLink[2] = {IDC_HINT_JOYSTICK, IDC_HINT_KEYBOARD};  // joystick-mode hint, keyboard-mode hint
 
 }  // namespace ui_ids
