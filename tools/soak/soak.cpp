@@ -120,6 +120,8 @@ Row HotKeyOpenings(int openings) {
         zt::ClearReplies();
     };
     for (int i = 0; i < 3; ++i) once(i);
+    // The runtime sets up the error stream at its first use: before the counts, not during them.
+    std::fprintf(stderr, "soak: %d hot-key openings\n", 0);
     row.start = soak::Take();
     for (int i = 0; i < openings; ++i) {
         once(i);

@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
             std::printf("error cannot load the module\n");
             return 20;
         }
-        if (k % 10 == 0 && !UseStore(dll)) {
+        // The first cycle reads a store too, so that the counts taken after it hold the
+        // platform's own first-use caches (the profile cache, the user's registry root).
+        if ((k == 1 || k % 10 == 0) && !UseStore(dll)) {
             std::printf("error the store refused a read\n");
             return 21;
         }
