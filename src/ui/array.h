@@ -102,8 +102,6 @@ public:
         if (size < m_nSize) m_nSize = size;
     }
 
-    void PopBack() { m_pData[--m_nSize].~T(); }
-
     // Destroys the elements and gives the storage back.
     void Clear() {
         for (std::size_t i = 0; i < m_nSize; ++i) m_pData[i].~T();

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t length = in.ConsumeIntegralInRange<size_t>(0, s.size());
         std::unique_ptr<char[]> prefix(new char[length ? length : 1]);
         ::memcpy(prefix.get(), s.data(), length);
-        switch (in.ConsumeIntegralInRange(0, 14)) {
+        switch (in.ConsumeIntegralInRange(0, 15)) {
             case 0: FUZZ_CHECK(text[which].Assign(whole)); textModel[which] = s.c_str(); break;
             case 1: FUZZ_CHECK(text[which].Assign(prefix.get(), length)); textModel[which].assign(s, 0, length); break;
             case 2: FUZZ_CHECK(text[which].Append(whole)); textModel[which] += s.c_str(); break;
@@ -88,9 +88,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 14:
-                if (!array.empty()) { array.PopBack(); arrayModel.pop_back(); }
+                if (in.ConsumeBool()) { array.Clear(); arrayModel.clear(); }
                 else { ui::Array<std::string> moved(std::move(array)); array = std::move(moved); }
                 break;
+            case 15: {  // written in place, as the hot-key reply reads names: room, then the length
+                const size_t room = length + in.ConsumeIntegralInRange<size_t>(0, 8);
+                char* at = list[which].Prepare(room);
+                FUZZ_CHECK(at != nullptr);
+                ::memcpy(at, s.data(), length);
+                if (in.ConsumeBool()) {
+                    FUZZ_CHECK(list[which].Commit(length));
+                    listModel[which].push_back(s.substr(0, length));
+                } else {
+                    FUZZ_CHECK(!list[which].Commit(room + 1));  // more than was prepared is refused
+                }
+                break;
+            }
         }
         for (int i = 0; i < 2; ++i) {
             Check(text[i], textModel[i]);

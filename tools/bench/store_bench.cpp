@@ -27,6 +27,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -79,25 +80,36 @@ struct Devices {
     int present[kDevices];
 };
 
+// The module reads every number saturating at the int limits (the platform's integer read wraps),
+// so the best bare way to the same records reads the text and converts it once.
 int ReadInt(const char* section, const char* key, int fallback) {
-    return static_cast<int>(::GetPrivateProfileIntA(section, key, fallback, kIni));
+    char fallbackText[16], text[64];
+    std::snprintf(fallbackText, sizeof fallbackText, "%d", fallback);
+    ::GetPrivateProfileStringA(section, key, fallbackText, text, sizeof text, kIni);
+    const long long v = std::strtoll(text, nullptr, 10);
+    return static_cast<int>(v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : v);
+}
+
+// Each device's presence is asked as a host's single read of that device asks it: the key
+// opened, the value's length, the key closed.
+bool Present(int device) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    char name[16];
+    std::snprintf(name, sizeof name, "Port%d", device + 1);
+    BYTE data[6];
+    DWORD size = sizeof data;
+    if (::RegQueryValueExA(key, name, nullptr, nullptr, data, &size) != ERROR_SUCCESS &&
+        ::GetLastError() != ERROR_MORE_DATA && size > sizeof data)
+        size = 0;
+    ::RegCloseKey(key);
+    return size >= 3 && size <= 6;
 }
 
 void BareStore(Devices& d) {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) key = nullptr;
-    char name[16], section[24];
+    char section[24];
     for (int i = 0; i < kDevices; ++i) {
-        DWORD size = 0;
-        if (key) {
-            BYTE data[6];
-            std::snprintf(name, sizeof name, "Port%d", i + 1);
-            size = sizeof data;
-            if (::RegQueryValueExA(key, name, nullptr, nullptr, data, &size) != ERROR_SUCCESS &&
-                ::GetLastError() != ERROR_MORE_DATA && size > sizeof data)
-                size = 0;
-        }
-        d.present[i] = size >= 3 && size <= 6;
+        d.present[i] = Present(i);
         std::snprintf(section, sizeof section, "ZoJoystick%d", i + 1);
         _JoystickSetting& r = d.records[i];
         r = {ReadInt(section, "bMonopoly", 0), 1, 0, 1, 60};
@@ -112,7 +124,6 @@ void BareStore(Devices& d) {
             r.IdleTime = idle < 30 ? 30 : idle > 600 ? 600 : idle;
         }
     }
-    if (key) ::RegCloseKey(key);
 }
 
 // The three numbers of a value, read where they stand.
@@ -446,6 +457,7 @@ bool PortKeyExists() {
 }
 
 const char kPerKey[] = "per-key profile calls kept on purpose on both sides";
+const char kPerDevice[] = "per-key profile calls and a port probe per device kept on purpose on both sides";
 
 }  // namespace
 
@@ -494,7 +506,7 @@ int main(int argc, char** argv) {
     for (int p : devices.present) presentCount += p;
     if (presentCount != kDevices) Fail("%d of %d devices present", presentCount, kDevices);
     bench::PrintFigure("store construction + destruction, 8 present devices", bench::Min(a), bench::Min(b), "us",
-                       1.05, kPerKey);
+                       1.05, kPerDevice);
     a.clear();
     b.clear();
     bench::Alternate(runs, bareStore, bareStore, a, b);
