@@ -44,7 +44,8 @@ INT_PTR PropertySheet::DoModal() {
     HWND sheet = reinterpret_cast<HWND>(made);
     if (made == 0 || made == -1 || !::IsWindow(sheet)) return -1;
     m_hSheet = sheet;
-    m_window.Attach(sheet);
+    // With pages the platform ends the sheet itself; its window is watched only without them.
+    if (m_arrPages.empty()) m_window.Attach(sheet);
 
     bool disabled = owner && ::IsWindowEnabled(owner) && ::EnableWindow(owner, FALSE) == 0;
     INT_PTR result = RunLoop(sheet);

@@ -1,42 +1,67 @@
 #include "ui/subclass.h"
 
+#include "ui/array.h"
+
 namespace ui {
 namespace {
 
-// The object and the window's own procedure travel with the window. The procedure stays even
-// after the object has let go, for the case that someone subclassed the window on top of us and
-// we could not take our procedure out of the chain.
-const char kObjectProp[] = "ZoUI.Subclass.Object";
-const char kOriginalProp[] = "ZoUI.Subclass.Original";
+// The windows this module has taken over, with their own procedures. Looked up on every message
+// of those windows, so it is a short table in the module rather than window properties, which
+// the platform may keep out of process. An entry stays after its object has let go, until the
+// window is destroyed, for the case that someone subclassed the window on top of us and we
+// could not take our procedure out of the chain. The module's windows live on one thread.
+struct Entry {
+    HWND hwnd;
+    Subclass* object;
+    WNDPROC original;
+};
+Array<Entry> g_entries;
+
+Entry* Find(HWND hwnd) {
+    for (Entry& e : g_entries)
+        if (e.hwnd == hwnd) return &e;
+    return nullptr;
+}
+
+void Remove(HWND hwnd) {
+    Entry* e = Find(hwnd);
+    if (e == nullptr) return;
+    *e = g_entries[g_entries.size() - 1];
+    g_entries.Shrink(g_entries.size() - 1);
+}
 
 }  // namespace
 
 Subclass::~Subclass() { Detach(); }
 
 bool Subclass::Attach(HWND hwnd) {
-    if (m_hWnd != nullptr || !::IsWindow(hwnd) || ::GetPropA(hwnd, kObjectProp) != nullptr)
-        return false;
-    WNDPROC original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
-    if (original == nullptr) return false;
-    if (!::SetPropA(hwnd, kObjectProp, this) ||
-        !::SetPropA(hwnd, kOriginalProp, reinterpret_cast<HANDLE>(original))) {
-        ::RemovePropA(hwnd, kObjectProp);
-        return false;
+    if (m_hWnd != nullptr || !::IsWindow(hwnd)) return false;
+    Entry* known = Find(hwnd);
+    if (known != nullptr && known->object != nullptr) return false;
+    WNDPROC current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
+    if (current == nullptr) return false;
+    // A window we let go of earlier but are still chained into keeps its first procedure.
+    if (known == nullptr) {
+        if (!g_entries.Push(Entry{hwnd, this, current})) return false;
+        known = &g_entries[g_entries.size() - 1];
     }
+    known->object = this;
     m_hWnd = hwnd;
-    m_pfnOriginal = original;
-    ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
+    m_pfnOriginal = known->original;
+    if (current != &Subclass::Proc)
+        ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
     return true;
 }
 
 void Subclass::Detach() {
     if (m_hWnd == nullptr) return;
-    if (::IsWindow(m_hWnd)) {
-        ::RemovePropA(m_hWnd, kObjectProp);
-        if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &Subclass::Proc) {
-            ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
-            ::RemovePropA(m_hWnd, kOriginalProp);
-        }
+    if (!::IsWindow(m_hWnd)) {
+        Remove(m_hWnd);  // the handle may be given to another window later
+    } else if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &Subclass::Proc) {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
+        Remove(m_hWnd);
+    } else if (Entry* e = Find(m_hWnd)) {
+        e->object = nullptr;
     }
     m_hWnd = nullptr;
     m_pfnOriginal = nullptr;
@@ -47,16 +72,18 @@ LRESULT Subclass::Default(UINT message, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK Subclass::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    Subclass* self = static_cast<Subclass*>(::GetPropA(hwnd, kObjectProp));
+    Entry* e = Find(hwnd);
+    if (e == nullptr) return ::DefWindowProcA(hwnd, message, wp, lp);
+    Subclass* self = e->object;
     if (self == nullptr) {
-        WNDPROC original = reinterpret_cast<WNDPROC>(::GetPropA(hwnd, kOriginalProp));
-        if (message == WM_NCDESTROY) ::RemovePropA(hwnd, kOriginalProp);
-        return original ? ::CallWindowProcA(original, hwnd, message, wp, lp)
-                        : ::DefWindowProcA(hwnd, message, wp, lp);
+        WNDPROC original = e->original;
+        if (message == WM_NCDESTROY) Remove(hwnd);
+        return ::CallWindowProcA(original, hwnd, message, wp, lp);
     }
     LRESULT result = self->WindowProc(message, wp, lp);
     if (message == WM_NCDESTROY) {
         self->Detach();
+        Remove(hwnd);
         self->OnDetached();
     }
     return result;

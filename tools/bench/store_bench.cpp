@@ -299,6 +299,14 @@ HMODULE g_dll = nullptr;
 
 struct BarePage {
     _JoystickSetting* work;
+    // The two fonts of each hint link, which its set-up makes whatever mode it draws in (the
+    // plain one decides whether the hint is ready), as the module's must.
+    HFONT fonts[2][2] = {};
+    ~BarePage() {
+        for (auto& hint : fonts)
+            for (HFONT f : hint)
+                if (f) ::DeleteObject(f);
+    }
 };
 
 // The hint icon as the bare platform shows it: drawn at the corner, with the hand cursor over
@@ -322,7 +330,8 @@ LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return ::CallWindowProcA(reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), hwnd, msg, wp, lp);
 }
 
-void BarePageInit(HWND page, const _JoystickSetting& r) {
+void BarePageInit(HWND page, BarePage& p) {
+    const _JoystickSetting& r = *p.work;
     char label[32], item[48];
     for (int t = 1; t <= 4; ++t) {
         HWND list = ::GetDlgItem(page, ui_ids::kTargetList[t]);
@@ -355,8 +364,14 @@ void BarePageInit(HWND page, const _JoystickSetting& r) {
     ::SendDlgItemMessageA(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED, 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeKeyboard), r.bMonopoly != 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeJoystick), r.bMonopoly != 0);
+    HDC screen = ::GetDC(page);
+    const int height = -::MulDiv(9, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ::ReleaseDC(page, screen);
     for (int h = 0; h < 2; ++h) {
         HWND hint = ::GetDlgItem(page, ui_ids::kHintLink[h]);
+        for (int u = 0; u < 2; ++u)
+            p.fonts[h][u] = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, u, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                          "Arial");
         ::SetWindowLongPtrA(hint, GWLP_USERDATA,
                             ::SetWindowLongPtrA(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
         ::ShowWindow(::GetDlgItem(page, ui_ids::kHintPlaceholder[h]), SW_HIDE);
@@ -368,7 +383,7 @@ INT_PTR CALLBACK BarePageProc(HWND page, UINT msg, WPARAM, LPARAM lp) {
     if (msg == WM_INITDIALOG) {
         auto* p = reinterpret_cast<BarePage*>(reinterpret_cast<PROPSHEETPAGEA*>(lp)->lParam);
         ::SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<LONG_PTR>(p));
-        BarePageInit(page, *p->work);
+        BarePageInit(page, *p);
         return TRUE;
     }
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lp)->code == PSN_KILLACTIVE) {
@@ -593,7 +608,7 @@ int main(int argc, char** argv) {
     const int sheetRuns = runs < 10 ? runs : 10;
     bench::Alternate(sheetRuns, moduleSheet, bareSheet, a, b);
     bench::PrintFigure("device sheet, 8 pages: open, each tab, OK (to the sheet's destruction)", bench::Min(a),
-                       bench::Min(b), "ms", 1.05, "the opening re-read included; per-key profile calls on both sides");
+                       bench::Min(b), "ms", 1.05, "the opening re-read included; per-key profile calls and the hint links' two fonts on both sides");
     a.clear();
     b.clear();
     bench::Alternate(sheetRuns, bareSheet, bareSheet, a, b);
