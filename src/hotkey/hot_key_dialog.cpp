@@ -154,7 +154,10 @@ void HotKeyDialog::OnOK() {
     const int n = m_listKeys.GetItemCount();
     const size_t rows = static_cast<size_t>(n > 0 ? n : 0);
     ui::StringList reply;
-    bool built = reply.Reserve(rows * 2 + 4, rows * 24) && AppendReplyHead(reply, m_list.m_bLock, n);
+    // The rows show the entries' names, so those make room enough for the whole reply at once:
+    // the names, each row's mark, the head, and the room one name is read into.
+    const size_t room = m_list.m_arrName.chars() + rows * 2 + kNameBuffer + 64;
+    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, n);
     for (int r = 0; built && r < n; ++r) {
         char* name = reply.Prepare(kNameBuffer - 1);
         built = name != nullptr &&

@@ -10,6 +10,8 @@ namespace ui {
 class StringList {
 public:
     std::size_t size() const { return m_arrOffset.size(); }
+    // Characters of all texts, terminators included.
+    std::size_t chars() const { return m_nCommitted; }
     const char* operator[](std::size_t i) const { return m_arrChars.begin() + m_arrOffset[i]; }
     char* Mutable(std::size_t i) { return m_arrChars.begin() + m_arrOffset[i]; }
 
