@@ -284,8 +284,9 @@ int main(int argc, char** argv) {
             oks.push_back(r.ok_ms);
             return r.open_ms;
         };
-        // Small lists are quick and more at the mercy of the machine: they get more runs.
-        const int n = entries >= 100000 ? runs : entries >= 10000 ? 2 * runs : 4 * runs;
+        // Every size gets more runs than the one given, small lists (quick, and more at the mercy
+        // of the machine) the most; a minimum of few one-second runs says little on a busy machine.
+        const int n = entries >= 100000 ? 2 * runs : entries >= 10000 ? 3 * runs : 4 * runs;
         bench::Alternate(n, module, [&] { return bare(bk); }, mo, bo);
         // The warm-up's OK times are not figures.
         mk.erase(mk.begin());

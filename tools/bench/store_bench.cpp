@@ -632,7 +632,7 @@ int main(int argc, char** argv) {
     b.clear();
     int shellModule = 0, shellEmpty = 0;
     const std::string modulePath = bench::Beside(kModule), emptyPath = bench::Beside(kEmptyDll);
-    bench::Alternate(runs < 7 ? runs : 7, [&] { return FirstLoad(modulePath, shellModule); },
+    bench::Alternate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
                      [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b);
     bench::PrintFigure("first load in a host without SHELL32 vs empty DLL", bench::Min(a), bench::Min(b), "us", 1.10,
                        shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
