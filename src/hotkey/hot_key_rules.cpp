@@ -27,7 +27,12 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     r.m_bLock = ui::ReadInt(args[0]);
     const int n = ui::ReadInt(args[1]);
     r.m_nCount = n > 0 ? n : 0;
-    // Not reserved ahead: the count comes from the host and may be far larger than the vector.
+    // The entries are measured first and stored in one go: the count alone is not trusted for a
+    // reservation (it comes from the host), the texts it stands for are.
+    size_t chars = 0;
+    for (int k = 0; k < r.m_nCount; ++k) chars += ::strlen(TextOrEmpty(args[2 + 2 * k])) + 1;
+    const size_t count = static_cast<size_t>(r.m_nCount);
+    if (!r.m_arrName.Reserve(count, chars) || !r.m_arrCheck.Reserve(count)) return false;
     for (int k = 0; k < r.m_nCount; ++k) {
         if (!r.m_arrName.Add(TextOrEmpty(args[2 + 2 * k])) ||
             !r.m_arrCheck.Push(static_cast<unsigned long>(ui::ReadInt(args[3 + 2 * k]))))
