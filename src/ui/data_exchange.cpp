@@ -1,9 +1,9 @@
 #include "ui/data_exchange.h"
 
+#include "ui/number.h"
+
 namespace ui {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Digits with optional blanks around them and no more than an unsigned 32-bit value.
 bool ParseUnsigned(const char* text, unsigned& out) {
@@ -28,17 +28,19 @@ bool ParseUnsigned(const char* text, unsigned& out) {
 void DataExchange::Text(int id, unsigned& value) {
     if (m_bFailed) return;
     HWND control = ::GetDlgItem(m_hDialog, id);
-    // A number needs no heap: what does not fit here is no unsigned number anyway.
-    char text[64];
     if (!m_bSave) {
         ::SetWindowTextA(control, Decimal(static_cast<long long>(value)).c_str());
         return;
     }
-    text[0] = '\0';
-    const int n = ::GetWindowTextLengthA(control);
+    // A number needs no heap: what does not fit here is no unsigned number anyway.
+    char text[64] = "";
+    if (::GetWindowTextLengthA(control) >= static_cast<int>(sizeof text)) {
+        m_bFailed = true;
+        return;
+    }
+    ::GetWindowTextA(control, text, sizeof text);
     unsigned read = 0;
-    if (n >= 0 && n < static_cast<int>(sizeof text) && ::GetWindowTextA(control, text, sizeof text) >= 0 &&
-        ParseUnsigned(text, read))
+    if (ParseUnsigned(text, read))
         value = read;
     else
         m_bFailed = true;

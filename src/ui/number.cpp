@@ -3,9 +3,6 @@
 #include <limits.h>
 
 namespace ui {
-namespace {
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
 
 int ReadInt(const char* text) { return ReadInt(text, static_cast<std::size_t>(-1)); }
 

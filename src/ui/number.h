@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// The blanks a number may begin with: space, tab, line feed, vertical tab, form feed, return.
+inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The integer that `text` begins with; a null text reads as 0.
 int ReadInt(const char* text);
 // The same within the first `length` characters of `text`.
