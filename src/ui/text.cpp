@@ -1,63 +1,33 @@
 #include "ui/text.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 namespace ui {
 
-Text::~Text() { ::free(m_pData); }
-
-Text::Text(Text&& other) noexcept
-    : m_pData(other.m_pData), m_nSize(other.m_nSize), m_nCapacity(other.m_nCapacity) {
-    other.m_pData = nullptr;
-    other.m_nSize = other.m_nCapacity = 0;
-}
-
-Text& Text::operator=(Text&& other) noexcept {
-    if (this != &other) {
-        ::free(m_pData);
-        m_pData = other.m_pData;
-        m_nSize = other.m_nSize;
-        m_nCapacity = other.m_nCapacity;
-        other.m_pData = nullptr;
-        other.m_nSize = other.m_nCapacity = 0;
-    }
-    return *this;
-}
-
-bool Text::Reserve(std::size_t length) {
-    if (m_pData && length <= m_nCapacity) return true;
-    std::size_t capacity = m_nCapacity < 15 ? 15 : m_nCapacity;
-    while (capacity < length) {
-        if (capacity > (static_cast<std::size_t>(-1) - 1) / 2) return false;
-        capacity = capacity * 2 + 1;
-    }
-    char* data = static_cast<char*>(::realloc(m_pData, capacity + 1));
-    if (data == nullptr) return false;
-    if (m_pData == nullptr) data[0] = '\0';
-    m_pData = data;
-    m_nCapacity = capacity;
-    return true;
-}
-
 bool Text::Assign(const char* text) { return Assign(text, text ? ::strlen(text) : 0); }
 
 bool Text::Assign(const char* text, std::size_t length) {
-    if (!Reserve(length)) return false;
-    if (length != 0) ::memmove(m_pData, text, length);  // a null text may come with length 0
-    m_pData[length] = '\0';
-    m_nSize = length;
-    return true;
+    // Room first, so that a text that does not fit leaves the old one as it was.
+    if (length == static_cast<std::size_t>(-1) || !m_arrChars.Reserve(length + 1)) return false;
+    m_arrChars.Shrink(0);
+    return Append(text, length);
 }
 
 bool Text::Append(const char* text) { return Append(text, text ? ::strlen(text) : 0); }
 
 bool Text::Append(const char* text, std::size_t length) {
-    if (length > static_cast<std::size_t>(-1) - 1 - m_nSize) return false;
-    if (!Reserve(m_nSize + length)) return false;
-    if (length != 0) ::memmove(m_pData + m_nSize, text, length);
-    m_nSize += length;
-    m_pData[m_nSize] = '\0';
+    if (length == static_cast<std::size_t>(-1)) return false;
+    const std::size_t size = this->size();
+    const bool terminated = !m_arrChars.empty();
+    m_arrChars.Shrink(size);  // the terminator goes behind the new characters
+    char* at = m_arrChars.Extend(length + 1);
+    if (at == nullptr) {
+        // Within the room the text had: cannot fail.
+        if (terminated) *m_arrChars.Extend(1) = '\0';
+        return false;
+    }
+    if (length != 0) ::memmove(at, text, length);  // a null text may come with length 0
+    at[length] = '\0';
     return true;
 }
 

@@ -3,35 +3,28 @@
 #pragma once
 #include <cstddef>
 
+#include "ui/array.h"
+
 namespace ui {
 
 class Text {
 public:
     Text() = default;
-    ~Text();
-    Text(Text&& other) noexcept;
-    Text& operator=(Text&& other) noexcept;
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
 
     bool Assign(const char* text);
     bool Assign(const char* text, std::size_t length);
     bool Append(const char* text);
     bool Append(const char* text, std::size_t length);
     bool AppendInt(long long value);
-    void Clear() { m_nSize = 0; if (m_pData) m_pData[0] = '\0'; }
+    void Clear() { m_arrChars.Shrink(0); }
 
     // Always terminated; "" for an empty text.
-    const char* c_str() const { return m_pData ? m_pData : ""; }
-    std::size_t size() const { return m_nSize; }
-    bool empty() const { return m_nSize == 0; }
+    const char* c_str() const { return m_arrChars.empty() ? "" : m_arrChars.begin(); }
+    std::size_t size() const { return m_arrChars.empty() ? 0 : m_arrChars.size() - 1; }
+    bool empty() const { return size() == 0; }
 
 private:
-    bool Reserve(std::size_t length);
-
-    char* m_pData = nullptr;
-    std::size_t m_nSize = 0;
-    std::size_t m_nCapacity = 0;  // characters, without the terminator
+    Array<char> m_arrChars;  // the characters and their terminator; nothing at all for ""
 };
 
 // An integer as signed decimal text (what "%d" gives), without the C runtime's formatting.
