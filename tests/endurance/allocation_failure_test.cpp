@@ -68,10 +68,16 @@ TEST_F(AllocationFailure, StoreReadsEveryDeviceOrHoldsNoRecords) {
             int present = -1;
             ASSERT_EQ(store.ZoUI_Joystick_ReadData(i, &r, &present), 1);
             EXPECT_EQ(present, i == 1 || i == 4 ? 1 : 0);
-            if (i == 1) EXPECT_EQ(r.IdleTime, 120u) << "device 2 is read as the file holds it";
-            if (i == 4) EXPECT_EQ(r.IdleTime, 45u);
+            if (i == 1) {
+                EXPECT_EQ(r.IdleTime, 120u) << "device 2 is read as the file holds it";
+            }
+            if (i == 4) {
+                EXPECT_EQ(r.IdleTime, 45u);
+            }
         }
-        if (haveRecords) EXPECT_EQ(store.m_pSetting[4]->IdleTime, 45u);
+        if (haveRecords) {
+            EXPECT_EQ(store.m_pSetting[4]->IdleTime, 45u);
+        }
     });
 }
 

@@ -26,14 +26,6 @@ struct Case {
     int expected;
 };
 
-BOOL CALLBACK FindSheet(HWND hwnd, LPARAM lp) {
-    if (::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd) && zt::ClassOf(hwnd) == "#32770") {
-        *reinterpret_cast<HWND*>(lp) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 class CrossThread : public ::testing::TestWithParam<Case> {
 protected:
     zt::CleanStore clean_;
@@ -51,7 +43,8 @@ TEST_P(CrossThread, SheetReturnsAtOnceHoweverItWasEnded) {
     std::thread other([&] {
         HWND sheet = nullptr;
         for (int i = 0; i < 500 && !sheet; ++i) {
-            ::EnumThreadWindows(uiThread, &FindSheet, reinterpret_cast<LPARAM>(&sheet));
+            sheet = zt::FindThreadDialog(uiThread);
+            if (sheet && !::IsWindowEnabled(sheet)) sheet = nullptr;
             if (!sheet) ::Sleep(10);
         }
         if (!sheet) return;

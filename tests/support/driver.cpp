@@ -69,9 +69,9 @@ void DialogDriver::OnTick() {
     }
 }
 
-HWND FindThreadDialog() {
+HWND FindThreadDialog(DWORD thread) {
     HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialogProc, reinterpret_cast<LPARAM>(&found));
+    ::EnumThreadWindows(thread, &FindDialogProc, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

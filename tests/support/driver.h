@@ -40,7 +40,7 @@ private:
 };
 
 // The first visible top-level dialog window of this thread, or null.
-HWND FindThreadDialog();
+HWND FindThreadDialog(DWORD thread = ::GetCurrentThreadId());
 // The module's own help pop-up (a visible pop-up static window of this thread), or null.
 HWND FindHelpPopup();
 // Processes this thread's pending messages; keeps doing so for `ms` milliseconds.
