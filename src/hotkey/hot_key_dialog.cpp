@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "resource.h"
+#include "ui/dialog_template.h"
 #include "ui/dispatch.h"
 #include "ui/module.h"
 #include "ui/strings.h"
@@ -33,11 +34,34 @@ ShellExecuteAProc ShellExecuteFunction() {
     return proc;
 }
 
+// The column titles stay wide from the resource to the list. False when memory ran out.
+bool LoadWideText(UINT id, base::Array<wchar_t>& out) {
+    out.Clear();
+    // A zero length hands out the resource's own text, which is not terminated.
+    const wchar_t* text = nullptr;
+    const int n = ::LoadStringW(ui::ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);
+    const size_t length = n > 0 && text != nullptr ? static_cast<size_t>(n) : 0;
+    if (!out.Reserve(length + 1) || (length && !out.Append(text, length))) return false;
+    return out.Push(L'\0');
+}
+
+// How much of `text` fits a buffer of `capacity` with its terminator.
+size_t FitBytes(const char* text, int capacity) {
+    return ::strnlen(text, static_cast<size_t>(capacity) - 1);
+}
+
 }  // namespace
 
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
+    // The list holds no rows but draws from `list` (LVS_OWNERDATA): a list that keeps its own
+    // items copies every name, and its teardown takes time growing with the square of the rows.
+    // The style is only taken when the list is made, so the dialog is made from a copy of its
+    // template that carries it.
+    ui::DialogTemplate changed;
+    if (!changed.Load(IDD_HOTKEY) || !changed.AddControlStyle(IDC_HOTKEY_LIST, LVS_OWNERDATA))
+        return Outcome::kFailed;
     HotKeyDialog dialog(list, viewerPath, reply);
-    const INT_PTR result = dialog.DoModal(nullptr);
+    const INT_PTR result = dialog.DoModal(changed.get(), nullptr);
     if (dialog.replied()) return Outcome::kConfirmed;
     return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
 }
@@ -47,6 +71,8 @@ HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::Strin
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     static const ui::Handler<HotKeyDialog> table[] = {
+        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOW, &HotKeyDialog::OnGetDispInfoW),
+        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOA, &HotKeyDialog::OnGetDispInfoA),
         ui::OnNotify(IDC_HOTKEY_LIST, NM_CLICK, &HotKeyDialog::OnClickList),
         ui::OnCommand(IDC_HOTKEY_VIEWER, BN_CLICKED, &HotKeyDialog::OnShowViewer),
         ui::OnCommand(IDC_HOTKEY_LOCK, BN_CLICKED, &HotKeyDialog::OnLock),
@@ -63,14 +89,16 @@ BOOL HotKeyDialog::OnInitDialog() {
     m_imgCheck.reset(::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), 16,
                                             1, RGB(255, 0, 0), IMAGE_BITMAP, 0));
     m_listKeys.SetImageList(m_imgCheck.get(), LVSIL_STATE);
+    // The marks are the entries': the list asks for them.
+    m_listKeys.SetCallbackMask(LVIS_STATEIMAGEMASK);
     // No LVS_EX_CHECKBOXES: the list must never change a mark by itself.
     m_listKeys.SetExtendedStyle(m_listKeys.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
-    // Drawing is off while the rows and their marks go in: a repaint per row costs seconds
-    // for long lists.
     m_listKeys.SetRedraw(false);
     const bool built = InitColumns() && FillList();
     m_listKeys.SetRedraw(true);
+    // A list that cannot take every row ends the dialog as running out of memory does: the
+    // host gets the whole list back or nothing.
     if (!built) {
         End(-1);
         return TRUE;
@@ -88,12 +116,13 @@ bool HotKeyDialog::InitColumns() {
     RECT client = {};
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
-    base::Text factor, title;
+    base::Text factor;
+    base::Array<wchar_t> title;
     for (int i = 0; i < kColumns; ++i) {
-        if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !ui::LoadText(IDS_COLUMN_TITLE_0 + i, title))
+        if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !LoadWideText(IDS_COLUMN_TITLE_0 + i, title))
             return false;
         const float f = static_cast<float>(ReadDecimal(factor.c_str()));
-        m_listKeys.InsertColumn(i, title.c_str(), static_cast<int>(static_cast<float>(width) * f));
+        m_listKeys.InsertColumn(i, title.data(), static_cast<int>(static_cast<float>(width) * f));
     }
     return true;
 }
@@ -103,28 +132,56 @@ bool HotKeyDialog::FillList() {
     for (int k = 0; k < m_list.m_nCount; ++k) rows += m_list.Shown(k) ? 1 : 0;
     m_arrRowEntry.Clear();
     if (!m_arrRowEntry.Reserve(static_cast<size_t>(rows))) return false;
-    m_listKeys.SetItemCount(rows);
-    for (int k = 0; k < m_list.m_nCount; ++k) {
-        if (!m_list.Shown(k)) continue;
-        // Each row comes with its mark: setting the marks afterwards costs as much again as
-        // the whole fill, for the list's change notifications.
-        const int row = static_cast<int>(m_arrRowEntry.size());
-        if (m_listKeys.InsertItem(row, m_list.m_arrCheck[static_cast<size_t>(k)] != 0) != row) continue;
-        m_listKeys.SetItemText(row, kNameColumn, m_list.m_arrName[static_cast<size_t>(k)]);
-        m_arrRowEntry.Push(k);
+    for (int k = 0; k < m_list.m_nCount; ++k)
+        if (m_list.Shown(k)) m_arrRowEntry.Push(k);
+    return m_listKeys.SetItemCount(rows);
+}
+
+const char* HotKeyDialog::NameOf(int row) const {
+    return m_list.m_arrName[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])];
+}
+
+bool HotKeyDialog::Ticked(int row) const {
+    return m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] != 0;
+}
+
+void HotKeyDialog::OnGetDispInfoA(NMHDR* hdr, LRESULT*) {
+    LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(hdr)->item;
+    if (!IsRow(item.iItem)) return;
+    if (item.mask & LVIF_STATE)
+        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
+    if ((item.mask & LVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0) {
+        const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
+        const size_t n = FitBytes(text, item.cchTextMax);
+        ::memcpy(item.pszText, text, n);
+        item.pszText[n] = '\0';
     }
-    return true;
+}
+
+void HotKeyDialog::OnGetDispInfoW(NMHDR* hdr, LRESULT*) {
+    LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(hdr)->item;
+    if (!IsRow(item.iItem)) return;
+    if (item.mask & LVIF_STATE)
+        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
+    if ((item.mask & LVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0) {
+        // Shown as the host's code page reads its bytes; no byte gives more than one character.
+        const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
+        const size_t n = FitBytes(text, item.cchTextMax);
+        const int written = n ? ::MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), item.pszText,
+                                                      item.cchTextMax - 1)
+                              : 0;
+        item.pszText[written > 0 ? written : 0] = L'\0';
+    }
 }
 
 void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     *result = 0;
     const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(hdr);
     const int row = click->iItem;
-    if (row < 0 || row >= m_list.m_nCount || static_cast<size_t>(row) >= m_arrRowEntry.size()) return;
+    if (row < 0 || row >= m_list.m_nCount || !IsRow(row)) return;
     if (click->iSubItem != 0) return;
-    const bool ticked = !m_listKeys.GetCheck(row);
-    m_listKeys.SetCheck(row, ticked);
-    m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = ticked ? 1 : 0;
+    m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = Ticked(row) ? 0 : 1;
+    m_listKeys.RedrawItems(row, row);
 }
 
 void HotKeyDialog::OnShowViewer() {
@@ -149,20 +206,17 @@ void HotKeyDialog::OnLock() {
 void HotKeyDialog::EnableList() { m_listKeys.Enable(m_list.m_bLock != 0); }
 
 void HotKeyDialog::OnOK() {
-    // The reply is read from the list as it is now, into a list of its own: the host gets all
-    // of it or, when memory runs out, none. Names go straight from the list into the reply.
-    const int n = m_listKeys.GetItemCount();
-    const size_t rows = static_cast<size_t>(n > 0 ? n : 0);
+    // The reply is made from the rows' own entries, which are what the list shows: the host's
+    // names come back byte for byte, whatever the code page could show of them. It goes into a
+    // list of its own, so that the host gets all of it or, when memory runs out, none.
+    const size_t rows = m_arrRowEntry.size();
     base::StringList reply;
-    // The rows show the entries' names, so those make room enough for the whole reply at once:
-    // the names, each row's mark, the head, and the room one name is read into.
-    const size_t room = m_list.m_arrName.chars() + rows * 2 + kNameBuffer + 64;
-    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, n);
-    for (int r = 0; built && r < n; ++r) {
-        char* name = reply.Prepare(kNameBuffer - 1);
-        built = name != nullptr &&
-                reply.Commit(m_listKeys.ReadItemText(r, kNameColumn, name, kNameBuffer)) &&
-                AppendReplyMark(reply, m_listKeys.GetCheck(r));
+    // The entries' names bound the rows' names: room enough for the whole reply at once.
+    const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
+    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
+    for (size_t r = 0; built && r < rows; ++r) {
+        const char* name = NameOf(static_cast<int>(r));
+        built = reply.Add(name, FitBytes(name, kNameBuffer)) && AppendReplyMark(reply, Ticked(static_cast<int>(r)));
     }
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {

@@ -39,6 +39,13 @@ protected:
 private:
     bool InitColumns();
     bool FillList();
+    // The list keeps no rows of its own; it asks for each row's name and mark as it draws or is
+    // read, in the character set its parent speaks.
+    void OnGetDispInfoA(NMHDR* hdr, LRESULT* result);
+    void OnGetDispInfoW(NMHDR* hdr, LRESULT* result);
+    bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
+    const char* NameOf(int row) const;
+    bool Ticked(int row) const;
     void OnClickList(NMHDR* hdr, LRESULT* result);
     void OnShowViewer();
     void OnLock();
@@ -50,7 +57,7 @@ private:
     bool m_bReplied = false;
     base::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;
-    base::Array<int> m_arrRowEntry;  // entry index shown in each row
+    base::Array<int> m_arrRowEntry;  // entry index shown in each row: the list's rows
 };
 
 }  // namespace hotkey

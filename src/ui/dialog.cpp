@@ -11,6 +11,12 @@ INT_PTR Dialog::DoModal(HWND parent) {
                              reinterpret_cast<LPARAM>(this));
 }
 
+INT_PTR Dialog::DoModal(const DLGTEMPLATE* changed, HWND parent) {
+    if (parent == nullptr) parent = DefaultOwner();
+    return ::DialogBoxIndirectParamW(ModuleInstance(), changed, parent, &Dialog::Proc,
+                                     reinterpret_cast<LPARAM>(this));
+}
+
 INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     return Dispatch(hwnd, message, wp, lp,
                     message == WM_INITDIALOG ? reinterpret_cast<Dialog*>(lp) : nullptr);

@@ -15,6 +15,9 @@ public:
     // End, or -1 when the window cannot be made or its set-up failed. What the platform returns
     // when its loop ends for another reason (a quit message) is not a confirmation.
     INT_PTR DoModal(HWND parent = nullptr);
+    // The same from a changed copy of the template (see dialog_template.h). The window is a
+    // Unicode window, whatever the system code page.
+    INT_PTR DoModal(const DLGTEMPLATE* changed, HWND parent = nullptr);
 
 protected:
     // The window exists and its controls are made; return TRUE to let the platform set focus.

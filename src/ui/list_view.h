@@ -20,24 +20,20 @@ public:
     HIMAGELIST SetImageList(HIMAGELIST list, int kind) const {
         return reinterpret_cast<HIMAGELIST>(Send(LVM_SETIMAGELIST, kind, reinterpret_cast<LPARAM>(list)));
     }
+    // The item states the list asks its owner for instead of keeping them.
+    void SetCallbackMask(UINT mask) const { Send(LVM_SETCALLBACKMASK, mask); }
 
     bool DeleteColumn(int column) const { return Send(LVM_DELETECOLUMN, column) != FALSE; }
-    int InsertColumn(int column, const char* title, int width) const;
+    int InsertColumn(int column, const wchar_t* title, int width) const;
 
     int GetItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
-    // Tells the list how many rows are coming, so that it allocates once.
-    void SetItemCount(int count) const { Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(count)); }
-    // Inserts row `item` (an index past the last row appends) with no label and the mark's state
-    // image; returns its index or -1.
-    int InsertItem(int item, bool checked) const;
-    bool SetItemText(int item, int sub_item, const char* text) const;
-    // Reads the text into `buffer` (at most `capacity` - 1 characters), always terminated, and
-    // returns its length.
-    size_t ReadItemText(int item, int sub_item, char* buffer, int capacity) const;
+    // The rows of a list whose owner keeps them (LVS_OWNERDATA); false when the list refused.
+    bool SetItemCount(int count) const;
+    // Draws the rows again from what their owner gives.
+    void RedrawItems(int first, int last) const { Send(LVM_REDRAWITEMS, first, last); }
 
-    // Marks drawn with state image 2 (ticked) and 1 (clear).
-    void SetCheck(int item, bool checked) const;
-    bool GetCheck(int item) const;
+    // State image `index` of a row as the list keeps it in an item's state.
+    static UINT StateImage(int index) { return INDEXTOSTATEIMAGEMASK(index); }
 
     // Stops or resumes drawing; filling a list with drawing off avoids a repaint per row.
     void SetRedraw(bool on) const { Send(WM_SETREDRAW, on ? TRUE : FALSE); }
