@@ -578,6 +578,258 @@ TEST_F(HotKey, TheListGivesItsStateImagesBackBeforeItIsDestroyed) {
     EXPECT_EQ(g_held_at_destroy, nullptr);
 }
 
+// --- the list as another program reads it ----------------------------------------------------
+
+std::wstring Wide(const std::string& bytes) {
+    if (bytes.empty()) return L"";
+    std::wstring w(bytes.size(), L'\0');
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), &w[0],
+                                        static_cast<int>(w.size()));
+    w.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return w;
+}
+
+std::string ItemTextA(HWND list, int row, int column) {
+    std::vector<char> buf(512, '\x7f');
+    LVITEMA it = {};
+    it.iSubItem = column;
+    it.pszText = buf.data();
+    it.cchTextMax = static_cast<int>(buf.size());
+    ::SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&it));
+    return std::string(buf.data(), ::strnlen(buf.data(), buf.size()));
+}
+
+std::wstring ItemTextW(HWND list, int row, int column) {
+    std::vector<wchar_t> buf(512, L'\x7f');
+    LVITEMW it = {};
+    it.iSubItem = column;
+    it.pszText = buf.data();
+    it.cchTextMax = static_cast<int>(buf.size());
+    ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&it));
+    return std::wstring(buf.data(), ::wcsnlen(buf.data(), buf.size()));
+}
+
+// A request of `entries` hot keys, every seventh name empty; `rows` are the shown ones.
+struct LongRequest {
+    std::vector<std::string> texts;
+    std::vector<char*> args;
+    std::vector<Row> rows;
+
+    explicit LongRequest(int entries) {
+        texts = {"1", std::to_string(entries)};
+        for (int k = 0; k < entries; ++k) {
+            std::string name = k % 7 == 3 ? "" : "Taste " + std::to_string(k) + std::string(static_cast<size_t>(k % 23), '-');
+            const int mark = k % 5 == 0 ? 0 : k % 5 == 1 ? 7 : k % 2;
+            texts.push_back(name);
+            texts.push_back(std::to_string(mark));
+            if (!name.empty()) rows.push_back({name, mark ? 2 : 1});
+        }
+        for (std::string& t : texts) args.push_back(&t[0]);
+    }
+};
+
+TEST_F(HotKey, TenThousandRowsReadBackThroughTheListsOwnMessages) {
+    LongRequest req(10000);
+    std::vector<Row> clicked = req.rows;
+    Open(req.args.data(), [&](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        ASSERT_EQ(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(req.rows.size()));
+        // A click on a row far down, once scrolled there, toggles that row's mark only.
+        const int low = static_cast<int>(req.rows.size()) - 2;
+        ::SendMessageA(list, LVM_ENSUREVISIBLE, low, FALSE);
+        zt::Pump(20);
+        zt::PostedClick(list, zt::CellPoint(list, low, 0));
+        clicked[static_cast<size_t>(low)].state_image ^= 3;
+        int wrong = 0;
+        for (int r = 0; r < static_cast<int>(clicked.size()) && wrong < 5; ++r) {
+            const Row& want = clicked[static_cast<size_t>(r)];
+            SCOPED_TRACE("row " + std::to_string(r));
+            const bool same = ItemTextA(list, r, 1) == want.name && ItemTextW(list, r, 1) == Wide(want.name) &&
+                              ItemTextA(list, r, 0).empty() && ItemTextW(list, r, 2).empty() &&
+                              zt::StateImage(list, r) == want.state_image;
+            if (!same) {
+                ++wrong;
+                ADD_FAILURE() << "\"" << ItemTextA(list, r, 1) << "\" with image " << zt::StateImage(list, r)
+                              << ", expected \"" << want.name << "\" with image " << want.state_image;
+            }
+        }
+        zt::ClickOk(dlg);
+    });
+    std::vector<std::string> expected = Strings({"VAZARID_STATUS_SAVE", "1", std::to_string(clicked.size())});
+    for (const Row& r : clicked) {
+        expected.push_back(r.name);
+        expected.push_back(r.state_image == 2 ? "1" : "0");
+    }
+    expected.push_back("END_QUERY");
+    EXPECT_EQ(LastReply(), expected);
+}
+
+// The list is made as the platform makes it from the template: styles, place, font and tab
+// order; that it keeps no rows of its own (LVS_OWNERDATA) is the module's choice on top.
+INT_PTR CALLBACK PlainDialog(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+struct ListShape {
+    DWORD style = 0, ex_style = 0;
+    RECT at = {};
+    std::vector<int> order;
+    bool operator==(const ListShape& o) const {
+        return style == o.style && ex_style == o.ex_style && ::EqualRect(&at, &o.at) && order == o.order;
+    }
+};
+
+ListShape ShapeOf(HWND dlg) {
+    ListShape s;
+    HWND list = zt::ListOf(dlg);
+    s.style = static_cast<DWORD>(::GetWindowLongA(list, GWL_STYLE)) & ~(WS_VISIBLE | WS_DISABLED);
+    s.ex_style = static_cast<DWORD>(::GetWindowLongA(list, GWL_EXSTYLE));
+    s.at = zt::WindowRect(list);
+    ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&s.at), 2);
+    for (HWND c = ::GetWindow(dlg, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) s.order.push_back(::GetDlgCtrlID(c));
+    return s;
+}
+
+TEST_F(HotKey, TheListIsMadeAsItsTemplateSaysWithoutRowsOfItsOwn) {
+    HWND plain = ::CreateDialogParamW(zt::Module(), MAKEINTRESOURCEW(IDD_HOTKEY), nullptr, &PlainDialog, 0);
+    ASSERT_NE(plain, nullptr);
+    ListShape expected = ShapeOf(plain);
+    const LRESULT plain_font = ::SendMessageA(zt::ListOf(plain), WM_GETFONT, 0, 0);
+    ::DestroyWindow(plain);
+    ASSERT_EQ(expected.style & LVS_OWNERDATA, 0u);
+    expected.style |= LVS_OWNERDATA;
+    Request req{"1", "1", "A", "0"};
+    Open(req.args(), [&](HWND dlg) {
+        EXPECT_TRUE(ShapeOf(dlg) == expected);
+        EXPECT_EQ(::SendMessageA(zt::ListOf(dlg), WM_GETFONT, 0, 0) != 0, plain_font != 0);
+        EXPECT_TRUE(::IsWindowUnicode(dlg));
+        zt::ClickOk(dlg);
+    });
+}
+
+// Names in the host's code page, in another one, and bytes that no character of the code page
+// stands for: shown as the code page reads them, and returned as they came.
+TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
+    const std::vector<std::string> names = {
+        "Schlie\xDF" "en \xC4nderung \x80 \x84",       // code page 1252
+        "\xCA\xE0\xEC\xE5\xF0\xE0 \xB9" "5",           // code page 1251: Kamera No 5
+        "undefined \x81\x8D\x8F\x90\x9D in 1252",
+        "undefined \x98 in 1251, \xFF\xFE",
+    };
+    std::vector<std::string> texts = {"1", std::to_string(names.size())};
+    for (const std::string& n : names) {
+        texts.push_back(n);
+        texts.push_back("1");
+    }
+    std::vector<char*> args;
+    for (std::string& t : texts) args.push_back(&t[0]);
+    Open(args.data(), [&](HWND dlg) {
+        HWND list = zt::ListOf(dlg);
+        for (size_t r = 0; r < names.size(); ++r) {
+            SCOPED_TRACE("name " + std::to_string(r));
+            EXPECT_EQ(ItemTextW(list, static_cast<int>(r), 1), Wide(names[r]));
+        }
+        zt::ClickOk(dlg);
+    });
+    std::vector<std::string> expected = Strings({"VAZARID_STATUS_SAVE", "1", std::to_string(names.size())});
+    for (const std::string& n : names) {
+        expected.push_back(n);
+        expected.push_back("1");
+    }
+    expected.push_back("END_QUERY");
+    EXPECT_EQ(LastReply(), expected);
+}
+
+// A dialog whose notifications the list sends in ANSI (its parent answers so) gets the same
+// rows: the module answers the list in either character set.
+WNDPROC g_dialog_proc = nullptr;
+LRESULT CALLBACK AnsiNotifications(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NOTIFYFORMAT && lp == NF_QUERY) return NFR_ANSI;
+    return ::CallWindowProcW(g_dialog_proc, hwnd, msg, wp, lp);
+}
+
+TEST_F(HotKey, RowsAreTheSameWhicheverCharacterSetTheListAsksIn) {
+    const std::string german = "Schlie\xDF" "en \xC4nderung";
+    Request req{"1", "3", "A", "0", german, "1", kLong, "1"};
+    for (bool ansi : {false, true}) {
+        SCOPED_TRACE(ansi ? "ANSI notifications" : "Unicode notifications");
+        zt::ClearReplies();
+        Open(ansi ? nullptr : req.args(), [&](HWND dlg) {
+            HWND list = zt::ListOf(dlg);
+            if (ansi) {
+                g_dialog_proc = reinterpret_cast<WNDPROC>(
+                    ::SetWindowLongPtrW(dlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnsiNotifications)));
+                ASSERT_EQ(::SendMessageW(list, WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(dlg), NF_REQUERY),
+                          NFR_ANSI);
+            }
+            EXPECT_EQ(ItemTextA(list, 1, 1), german);
+            EXPECT_EQ(ItemTextW(list, 1, 1), Wide(german));
+            EXPECT_EQ(ItemTextA(list, 2, 1), kLong);
+            EXPECT_EQ(ItemTextW(list, 2, 1), Wide(kLong));
+            EXPECT_EQ(ItemTextA(list, 0, 0), "");
+            // The second opening shows the first one's click.
+            EXPECT_EQ(zt::StateImage(list, 0), ansi ? 2 : 1);
+            EXPECT_EQ(zt::StateImage(list, 1), 2);
+            // A buffer too small for the name gets its beginning, terminated.
+            char small[6];
+            LVITEMA it = {};
+            it.iSubItem = 1;
+            it.pszText = small;
+            it.cchTextMax = sizeof small;
+            ::SendMessageA(list, LVM_GETITEMTEXTA, 2, reinterpret_cast<LPARAM>(&it));
+            EXPECT_EQ(std::string(it.pszText, ::strnlen(it.pszText, sizeof small)), kLong.substr(0, 5));
+            zt::PostedClick(list, zt::CellPoint(list, 0, 0));
+            EXPECT_EQ(zt::StateImage(list, 0), ansi ? 1 : 2);
+            zt::ClickOk(dlg);
+        });
+        EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", ansi ? "0" : "1", german, "1",
+                                        Cut259(), "1", "END_QUERY"}));
+    }
+}
+
+// A list that cannot take its rows ends the dialog without a reply, as running out of memory
+// does: the host gets the whole list or nothing, and the request is kept as it was.
+using SendMessageFn = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+SendMessageFn g_send = nullptr;
+int g_refusal = 0;  // 1: the list refuses the count; 2: it takes one row fewer
+
+LRESULT WINAPI RefusingRows(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == LVM_SETITEMCOUNT && g_refusal == 1) return FALSE;
+    if (msg == LVM_SETITEMCOUNT && g_refusal == 2 && wp > 0) return g_send(hwnd, msg, wp - 1, lp);
+    return g_send(hwnd, msg, wp, lp);
+}
+
+TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
+    Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
+    Open(req.args(), [](HWND dlg) {
+        zt::PostedClick(zt::ListOf(dlg), zt::CellPoint(zt::ListOf(dlg), 0, 0));
+        zt::ClickCancel(dlg);
+    });
+    for (int refusal : {1, 2}) {
+        SCOPED_TRACE(refusal == 1 ? "the count refused" : "one row fewer taken");
+        zt::ImportPatch patch(zt::Module(), "user32.dll", "SendMessageA", &RefusingRows);
+        ASSERT_TRUE(patch.patched());
+        g_send = patch.Original<SendMessageFn>("SendMessageA");
+        g_refusal = refusal;
+        bool shown = false;
+        zt::DialogDriver d([&](HWND dlg) {
+            shown = true;
+            zt::ClickOk(dlg);
+        }, 2000);
+        EXPECT_EQ(ui.ZoUI_Dialog(kName, nullptr, 0, nullptr), 1);
+        zt::Pump(50);
+        g_refusal = 0;
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(zt::FindThreadDialog(), nullptr);
+        EXPECT_TRUE(zt::Replies().empty());
+    }
+    std::vector<Row> rows;
+    Open(nullptr, [&](HWND dlg) {
+        rows = zt::RowsOf(zt::ListOf(dlg));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(rows, (std::vector<Row>{{"A", 2}, {"B", 2}, {"C", 1}}));
+    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "1", "C", "0", "END_QUERY"}));
+}
+
 // --- the viewer ----------------------------------------------------------------------------
 
 std::string Lower(std::string s) {
