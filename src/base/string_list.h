@@ -26,6 +26,34 @@ public:
     // Keeps the first `length` characters written at Prepare's pointer as the next text. False
     // when memory ran out; the list is then as it was.
     bool Commit(std::size_t length);
+    // Appends `count` texts, the i-th being what `text(i)` gives (null reads as "") cut to
+    // `limit` characters: all measured first, then stored in one go, so that many texts cost
+    // one reservation and one copy each. The texts must not be this list's own. False when
+    // memory ran out; the list is then as it was.
+    template <class TextAt>
+    bool AddAll(std::size_t count, TextAt text, std::size_t limit = static_cast<std::size_t>(-1) - 1) {
+        std::size_t chars = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t n = Length(text(i), limit);
+            if (n + 1 > static_cast<std::size_t>(-1) - chars) return false;
+            chars += n + 1;
+        }
+        m_arrChars.Shrink(m_nCommitted);
+        if (!Reserve(count, chars)) return false;
+        char* at = m_arrChars.Extend(chars);
+        std::size_t* offset = m_arrOffset.Extend(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            offset[i] = m_nCommitted;
+            const char* from = text(i);
+            std::size_t n = 0;
+            if (from != nullptr)
+                for (; n < limit && from[n] != '\0'; ++n) at[n] = from[n];
+            at[n] = '\0';
+            at += n + 1;
+            m_nCommitted += n + 1;
+        }
+        return true;
+    }
     // Room for `count` more texts of `chars` characters in all (terminators included).
     bool Reserve(std::size_t count, std::size_t chars);
     void Clear() {
@@ -36,6 +64,13 @@ public:
     void Swap(StringList& other) noexcept;
 
 private:
+    static std::size_t Length(const char* text, std::size_t limit) {
+        std::size_t n = 0;
+        if (text != nullptr)
+            while (n < limit && text[n] != '\0') ++n;
+        return n;
+    }
+
     Array<char> m_arrChars;
     Array<std::size_t> m_arrOffset;
     std::size_t m_nCommitted = 0;  // characters of the texts kept, terminators included

@@ -45,7 +45,8 @@ int RunRequest(const char* const* args) {
     if (!reply.Add("END_QUERY")) return 1;
     base::Array<char*> block;
     if (!block.Reserve(reply.size())) return 1;
-    for (size_t i = 0; i < reply.size(); ++i) block.Push(reply.Mutable(i));
+    char** entry = block.Extend(reply.size());
+    for (size_t i = 0; i < reply.size(); ++i) entry[i] = reply.Mutable(i);
     // The strings are this call's own: a host that opens the dialog again from inside its
     // callback cannot pull them away.
     ReplyCallback(kDialogName, static_cast<int>(block.size()), block.data());

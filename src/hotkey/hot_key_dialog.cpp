@@ -132,8 +132,9 @@ bool HotKeyDialog::FillList() {
     for (int k = 0; k < m_list.m_nCount; ++k) rows += m_list.Shown(k) ? 1 : 0;
     m_arrRowEntry.Clear();
     if (!m_arrRowEntry.Reserve(static_cast<size_t>(rows))) return false;
+    int* entry = m_arrRowEntry.Extend(static_cast<size_t>(rows));
     for (int k = 0; k < m_list.m_nCount; ++k)
-        if (m_list.Shown(k)) m_arrRowEntry.Push(k);
+        if (m_list.Shown(k)) *entry++ = k;
     return m_listKeys.SetItemCount(rows);
 }
 
@@ -213,11 +214,12 @@ void HotKeyDialog::OnOK() {
     base::StringList reply;
     // The entries' names bound the rows' names: room enough for the whole reply at once.
     const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
-    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
-    for (size_t r = 0; built && r < rows; ++r) {
-        const char* name = NameOf(static_cast<int>(r));
-        built = reply.Add(name, FitBytes(name, kNameBuffer)) && AppendReplyMark(reply, Ticked(static_cast<int>(r)));
-    }
+    const bool built = reply.Reserve(rows * 2 + 4, room) &&
+                       AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows)) &&
+                       reply.AddAll(rows * 2, [this](size_t i) {
+                           const int row = static_cast<int>(i / 2);
+                           return i % 2 == 0 ? NameOf(row) : Ticked(row) ? "1" : "0";
+                       }, kNameBuffer - 1);
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {
         m_reply.Swap(reply);

@@ -27,17 +27,14 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     r.m_bLock = base::ReadInt(args[0]);
     const int n = base::ReadInt(args[1]);
     r.m_nCount = n > 0 ? n : 0;
-    // The entries are measured first and stored in one go: the count alone is not trusted for a
+    // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
-    size_t chars = 0;
-    for (int k = 0; k < r.m_nCount; ++k) chars += ::strlen(TextOrEmpty(args[2 + 2 * k])) + 1;
     const size_t count = static_cast<size_t>(r.m_nCount);
-    if (!r.m_arrName.Reserve(count, chars) || !r.m_arrCheck.Reserve(count)) return false;
-    for (int k = 0; k < r.m_nCount; ++k) {
-        if (!r.m_arrName.Add(TextOrEmpty(args[2 + 2 * k])) ||
-            !r.m_arrCheck.Push(static_cast<unsigned long>(base::ReadInt(args[3 + 2 * k]))))
-            return false;
-    }
+    const char* const* entries = args + 2;
+    if (!r.m_arrName.AddAll(count, [entries](size_t k) { return entries[2 * k]; }) || !r.m_arrCheck.Reserve(count))
+        return false;
+    unsigned long* mark = r.m_arrCheck.Extend(count);
+    for (size_t k = 0; k < count; ++k) mark[k] = static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1]));
     out.Swap(r);
     return true;
 }

@@ -48,6 +48,24 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
     std::fflush(stdout);
 }
 
+size_t HeapBusyBytes() {
+    std::vector<HANDLE> heaps(256);
+    DWORD n = ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    if (n > heaps.size()) {
+        heaps.resize(n);
+        n = ::GetProcessHeaps(n, heaps.data());
+    }
+    size_t total = 0;
+    for (DWORD i = 0; i < n && i < heaps.size(); ++i) {
+        if (!::HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY e = {};
+        while (::HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
+        ::HeapUnlock(heaps[i]);
+    }
+    return total;
+}
+
 void Fail(const char* fmt, ...) {
     std::fflush(stdout);
     std::fprintf(stderr, "FAILED: ");
@@ -214,6 +232,7 @@ LRESULT CALLBACK ModalWatch::Wrapper(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     LRESULT r = w.unicode ? ::CallWindowProcW(w.proc, hwnd, msg, wp, lp) : ::CallWindowProcA(w.proc, hwnd, msg, wp, lp);
     if (msg == WM_PAINT) {
         self->last_paint_ = Now();
+        ++self->paints_;
     } else if (msg == WM_INITDIALOG) {
         self->WatchDescendants(hwnd);
     } else if (msg == WM_NCDESTROY) {
@@ -239,6 +258,7 @@ void ModalWatch::OnTick() {
     if (!settled_) {
         settled_ = true;
         settled_paint_ = last_paint_;
+        settled_paints_ = paints_;
     }
     if (Ms(Now() - last_paint_) < quiet_ms_) return;
     in_step_ = true;

@@ -26,6 +26,10 @@ void PrintFigure(const char* work, double module, double bare, const char* unit,
 // out on this machine.
 void PrintNoise(const char* work, double first, double second, const char* unit);
 
+// Bytes of every busy block of every heap of this process (the module's, the platform's and
+// this program's). Under Wine the process's private bytes read as 0; a heap walk sees them.
+size_t HeapBusyBytes();
+
 // Stops the program with a message when the two sides did not do the same work.
 [[noreturn]] void Fail(const char* fmt, ...);
 
@@ -60,6 +64,8 @@ public:
     // The end of the last paint before the windows first settled after the opening or the last
     // step: the end of the work that it caused.
     LONGLONG settled_paint() const { return settled_paint_; }
+    // The paints up to that one: a run that needed more or fewer than the usual did other work.
+    int settled_paints() const { return settled_paints_; }
     LONGLONG destroyed() const { return destroyed_; }
     size_t steps_run() const { return next_; }
     // Stops watching the controls; the top-level dialog stays watched until destroyed.
@@ -91,6 +97,7 @@ private:
     HANDLE stop_ = nullptr, watchdog_ = nullptr;
     volatile LONGLONG progress_ = 0;  // when the dialog was last seen or a step last ran
     LONGLONG last_paint_ = 0, settled_paint_ = 0, destroyed_ = 0;
+    int paints_ = 0, settled_paints_ = 0;
 };
 
 }  // namespace bench

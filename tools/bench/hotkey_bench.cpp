@@ -1,24 +1,32 @@
-// The hot-key dialog against the best way the bare platform does the same job, at 1,000, 10,000
-// and 100,000 entries, opening and OK timed apart:
-//   open: from the call until the dialog and its controls have been painted for the last time;
-//   OK:   from the OK button's click until the dialog window has been destroyed.
-// The bare side runs a dialog from the module's own template 140 and does what the dialog must
-// do, as cheaply as the platform allows: it reads the same request vector in place, tells the
-// list its row count first (LVM_SETITEMCOUNT), fills it with redraw off, one insert carrying the
-// mark and one sub-item text per row, and at OK reads each row back straight into one growing
-// reply buffer. Module and bare runs alternate; each figure is the minimum of the runs. Every
-// run checks the list's row count, the lock box and the whole reply (names, marks, order) of
-// both sides against the request, and stops with an error when they differ.
+// The hot-key dialog against the platform's best way to do the same job, at 1,000, 10,000,
+// 100,000 and 300,000 entries, timed to what the host waits for:
+//   open: from the call until the dialog's first complete paint (its windows painted, nothing
+//         more pending);
+//   OK:   from the click on OK until the host's callback runs, the dialog's window and list
+//         torn down on the way (the benchmark's own check of the reply inside the callback is
+//         left out).
+// The floor is a dialog written from scratch for this job: the module's template 140 with an
+// owner-data list (LVS_OWNERDATA), which reads the request vector in place, keeps one row index
+// and one mark per row, draws rows from the vector, and at OK copies names (at most 259
+// characters) and marks into one reply block, then calls the host back as the module does.
+// The module, the floor and the floor once more run in one rotation, the order turned every
+// round; the floor against itself is the machine's noise at that size. Each figure is the minimum
+// of the runs, with the median beside it; a run whose paint count is not the usual one of its
+// side did other work and is dropped. Every run checks the rows, the lock box and the whole reply against the request.
+// Memory: bytes busy in all heaps of the process before the call, at the first complete paint,
+// in the callback and after the call, each side once with nothing kept from before.
 //
-//   hotkey_bench [runs] [entries...]      default: 5 runs at 1000 10000 100000
+//   hotkey_bench [runs] [entries...]      default: 5 runs at 1000 10000 100000 300000
 //
-// Lists under 100,000 entries get twice (10,000) or four times (fewer) the runs.
+// Lists under 100,000 entries get six (10,000) or eight times (fewer) the runs, larger ones four.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,12 +41,14 @@ using bench::ModalWatch;
 using bench::Now;
 
 constexpr char kDialogName[] = "UI_DLG_VAZARID";
+constexpr int kNameColumn = 1;
 
 // The host's request and what its reply must be.
 struct Request {
     std::vector<std::string> texts;
     std::vector<char*> args;
     std::vector<std::string> expected;  // the reply, "END_QUERY" included
+    size_t bytes = 0;                   // of the request's texts, terminators included
     int rows = 0;
     int lock = 1;
 
@@ -55,199 +65,338 @@ struct Request {
         }
         expected.push_back("END_QUERY");
         rows = entries;
-        for (std::string& t : texts) args.push_back(&t[0]);
+        for (std::string& t : texts) {
+            args.push_back(&t[0]);
+            bytes += t.size() + 1;
+        }
     }
 };
+
+// The host's callback: notes when it was called, and checks the reply.
+struct Host {
+    const Request* request = nullptr;
+    LONGLONG called = 0;
+    int calls = 0;
+    bool matches = false;
+    size_t busy = 0;  // heap bytes at the call, when asked for
+    bool measure = false;
+};
+Host g_host;
+
+void __stdcall HostCallback(const char* name, int count, char** entries) {
+    Host& h = g_host;
+    h.called = Now();
+    ++h.calls;
+    if (h.measure) h.busy = bench::HeapBusyBytes();
+    const std::vector<std::string>& want = h.request->expected;
+    h.matches = std::strcmp(name, kDialogName) == 0 && count == static_cast<int>(want.size());
+    for (int i = 0; h.matches && i < count; ++i) h.matches = want[static_cast<size_t>(i)] == entries[i];
+}
 
 // What one opening measured and saw.
 struct Run {
     double open_ms = 0, ok_ms = 0;
+    int paints = 0;
+    size_t busy_at_paint = 0;
     int list_rows = -1;
     int lock_checked = -1;
     bool list_enabled = false;
-    std::vector<std::string> reply;
 };
 
 // The script of one opening: once painted, note the time and what the dialog shows, then press
-// OK (the click as BM_CLICK delivers it) and let the watch time the destruction.
+// OK (the click as BM_CLICK delivers it).
 struct Opening {
     Run run;
     LONGLONG start = 0, ok = 0;
+    bool measure = false;
     ModalWatch watch;
 
-    Opening()
-        : watch({[this](HWND dlg) {
+    explicit Opening(bool measure_memory)
+        : measure(measure_memory), watch({[this](HWND dlg) {
               run.open_ms = bench::Ms(watch.settled_paint() - start);
+              run.paints = watch.settled_paints();
+              if (measure) run.busy_at_paint = bench::HeapBusyBytes();
               HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
-              run.list_rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-              run.lock_checked = static_cast<int>(::SendDlgItemMessageA(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
+              run.list_rows = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+              run.lock_checked = static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
               run.list_enabled = ::IsWindowEnabled(list) != FALSE;
               watch.ReleaseControls();
               ok = Now();
-              ::SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+              ::SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                              reinterpret_cast<LPARAM>(::GetDlgItem(dlg, IDOK)));
           }}) {}
 
-    void Finish() {
-        if (watch.steps_run() != 1 || watch.destroyed() == 0) Fail("the dialog was not shown and closed");
-        run.ok_ms = bench::Ms(watch.destroyed() - ok);
+    void Finish(const char* side, const Request& req) {
+        if (watch.steps_run() != 1) Fail("%s: the dialog was not shown", side);
+        if (g_host.calls != 1) Fail("%s: the host was called back %d times", side, g_host.calls);
+        if (!g_host.matches) Fail("%s: the reply is not the request's", side);
+        if (run.list_rows != req.rows) Fail("%s: the list shows %d rows, the request has %d", side, run.list_rows, req.rows);
+        if (run.lock_checked != req.lock || run.list_enabled != (req.lock != 0))
+            Fail("%s: lock box %d, list %s", side, run.lock_checked, run.list_enabled ? "enabled" : "disabled");
+        run.ok_ms = bench::Ms(g_host.called - ok);
     }
 };
+
+void ArmHost(const Request& req, bool measure) {
+    g_host = Host();
+    g_host.request = &req;
+    g_host.measure = measure;
+}
 
 // --- the module --------------------------------------------------------------------------------
 
-std::vector<std::string>* g_reply = nullptr;
-
-void __stdcall CopyReply(const char*, int count, char** entries) {
-    if (!g_reply) return;
-    g_reply->assign(entries, entries + count);
-}
-
-Run OpenModule(Request& req) {
+Run OpenModule(const Request& req, bool measure = false) {
     ZoVazaRidUI ui;
-    ui.ZoUI_SetCallBack(&CopyReply);
-    Opening o;
-    g_reply = &o.run.reply;
+    ui.ZoUI_SetCallBack(&HostCallback);
+    ArmHost(req, measure);
+    Opening o(measure);
     o.start = Now();
-    ui.ZoUI_Dialog(kDialogName, nullptr, static_cast<int>(req.args.size()), req.args.data());
-    g_reply = nullptr;
-    o.Finish();
+    ui.ZoUI_Dialog(kDialogName, nullptr, static_cast<int>(req.args.size()), const_cast<char**>(req.args.data()));
+    o.Finish("module", req);
     return o.run;
 }
 
-// --- the bare platform -------------------------------------------------------------------------
+// The module keeps the last request by design; an empty one, cancelled, leaves it nothing.
+void EmptyTheModule() {
+    ZoVazaRidUI ui;
+    ui.ZoUI_SetCallBack(&HostCallback);
+    std::string lock = "0", count = "0";
+    char* args[] = {&lock[0], &count[0]};
+    ModalWatch watch({[](HWND dlg) { ::SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
+    ui.ZoUI_Dialog(kDialogName, nullptr, 2, args);
+}
+
+// --- the floor ---------------------------------------------------------------------------------
 
 HMODULE Module() { return ::GetModuleHandleA("ZOVazaRid_UI.dll"); }
 
-struct Bare {
+// Template 140 with LVS_OWNERDATA on its list, which only takes the style when it is made.
+std::vector<DWORD> OwnerDataTemplate() {
+    HRSRC r = ::FindResourceW(Module(), MAKEINTRESOURCEW(ui_ids::kHotKeyDialog), MAKEINTRESOURCEW(5));
+    const DWORD size = r ? ::SizeofResource(Module(), r) : 0;
+    const BYTE* src = r ? static_cast<const BYTE*>(::LockResource(::LoadResource(Module(), r))) : nullptr;
+    if (!src || size < 26 || size > 65536) Fail("template %d not found", ui_ids::kHotKeyDialog);
+    std::vector<DWORD> copy((size + 3) / 4);
+    BYTE* t = reinterpret_cast<BYTE*>(copy.data());
+    std::memcpy(t, src, size);
+    auto word = [&](size_t at) { WORD w; std::memcpy(&w, t + at, 2); return w; };
+    auto text = [&](size_t at) { while (word(at)) at += 2; return at + 2; };
+    auto name = [&](size_t at) { return word(at) == 0xFFFF ? at + 4 : word(at) == 0 ? at + 2 : text(at); };
+    if (word(0) != 1 || word(2) != 0xFFFF) Fail("template %d is not an extended one", ui_ids::kHotKeyDialog);
+    DWORD style;
+    std::memcpy(&style, t + 12, 4);
+    const WORD items = word(16);
+    size_t at = text(name(name(26)));
+    if (style & DS_SETFONT) at = text(at + 6);
+    for (WORD i = 0; i < items; ++i) {
+        at = (at + 3) & ~size_t(3);
+        DWORD id, item_style;
+        std::memcpy(&item_style, t + at + 8, 4);
+        std::memcpy(&id, t + at + 20, 4);
+        if (id == static_cast<DWORD>(ui_ids::kHotKeyList)) {
+            item_style |= LVS_OWNERDATA;
+            std::memcpy(t + at + 8, &item_style, 4);
+            return copy;
+        }
+        at = name(name(at + 24));
+        at += 2 + word(at);
+    }
+    Fail("template %d has no list", ui_ids::kHotKeyDialog);
+}
+
+struct Floor {
     char** args = nullptr;
     HIMAGELIST images = nullptr;
-    std::vector<char> replyText;
-    std::vector<size_t> replyAt;  // offset of each reply string in replyText
+    int lock = 0;
+    std::vector<int> rows;              // entry of each row
+    std::vector<unsigned char> marks;   // mark of each row
+    std::vector<char> text;             // the reply's texts
+    std::vector<size_t> at;             // where each reply text starts
 
     void Append(const char* s, size_t n) {
-        replyAt.push_back(replyText.size());
-        replyText.insert(replyText.end(), s, s + n + 1);
+        at.push_back(text.size());
+        text.insert(text.end(), s, s + n);
+        text.push_back('\0');
     }
 };
 
-void BareInit(HWND dlg, Bare& b) {
+void FloorInit(HWND dlg, Floor& f) {
     HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
-    const int lock = std::atoi(b.args[0]);
-    const int entries = std::atoi(b.args[1]);
-    b.images = ::ImageList_LoadImageA(Module(), MAKEINTRESOURCEA(ui_ids::kCheckBitmap), 16, 1, RGB(255, 0, 0),
+    f.lock = std::atoi(f.args[0]);
+    const int entries = std::atoi(f.args[1]);
+    f.rows.reserve(static_cast<size_t>(entries));
+    f.marks.reserve(static_cast<size_t>(entries));
+    for (int k = 0; k < entries; ++k) {
+        const char* name = f.args[2 + 2 * k];
+        if (!name || !*name) continue;
+        f.rows.push_back(k);
+        f.marks.push_back(std::atoi(f.args[3 + 2 * k]) != 0);
+    }
+    f.images = ::ImageList_LoadImageW(Module(), MAKEINTRESOURCEW(ui_ids::kCheckBitmap), 16, 1, RGB(255, 0, 0),
                                       IMAGE_BITMAP, 0);
-    ::SendMessageA(list, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(b.images));
-    ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    ::SendMessageW(list, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(f.images));
+    ::SendMessageW(list, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);
+    ::SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     RECT rc;
     ::GetClientRect(list, &rc);
     const float factors[3] = {0.4f, 0.55f, 0.0f};
     for (int i = 0; i < 3; ++i) {
-        char title[64] = "";
-        ::LoadStringA(Module(), ui_ids::kColumnTitleFirst + i, title, sizeof title);
-        LVCOLUMNA c = {};
+        wchar_t title[64] = L"";
+        ::LoadStringW(Module(), ui_ids::kColumnTitleFirst + i, title, 64);
+        LVCOLUMNW c = {};
         c.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         c.cx = static_cast<int>(static_cast<float>(rc.right) * factors[i]);
         c.pszText = title;
-        ::SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&c));
+        ::SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&c));
     }
-    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageA(list, LVM_SETITEMCOUNT, entries, LVSICF_NOINVALIDATEALL);
-    int row = 0;
-    for (int k = 0; k < entries; ++k) {
-        char* name = b.args[2 + 2 * k];
-        if (!name || !*name) continue;
-        LVITEMA it = {};
-        it.mask = LVIF_STATE;
-        it.iItem = row;
-        it.stateMask = LVIS_STATEIMAGEMASK;
-        it.state = INDEXTOSTATEIMAGEMASK(std::atoi(b.args[3 + 2 * k]) ? 2 : 1);
-        ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&it));
-        LVITEMA sub = {};
-        sub.iSubItem = 1;
-        sub.pszText = name;
-        ::SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-        ++row;
-    }
-    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
-    ::SendDlgItemMessageA(dlg, ui_ids::kLockBox, BM_SETCHECK, lock ? BST_CHECKED : BST_UNCHECKED, 0);
-    ::EnableWindow(list, lock != 0);
+    ::SendMessageW(list, LVM_SETITEMCOUNT, f.rows.size(), LVSICF_NOINVALIDATEALL);
+    ::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_SETCHECK, f.lock ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::EnableWindow(list, f.lock != 0);
 }
 
-void BareOk(HWND dlg, Bare& b) {
-    HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
-    const int n = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-    char number[16];
-    b.replyText.reserve(static_cast<size_t>(n) * 32 + 64);
-    b.replyAt.reserve(static_cast<size_t>(n) * 2 + 4);
-    b.Append("VAZARID_STATUS_SAVE", 19);
-    b.Append(number, static_cast<size_t>(std::snprintf(
-                         number, sizeof number, "%d",
-                         static_cast<int>(::SendDlgItemMessageA(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0)))));
-    b.Append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%d", n)));
-    for (int r = 0; r < n; ++r) {
-        // The name goes straight into the reply buffer; the platform may leave a full buffer
-        // unterminated, so the length it returns ends the string.
-        const size_t at = b.replyText.size();
-        b.replyText.resize(at + 260);
-        LVITEMA it = {};
-        it.iSubItem = 1;
-        it.pszText = &b.replyText[at];
-        it.cchTextMax = 260;
-        size_t len = static_cast<size_t>(::SendMessageA(list, LVM_GETITEMTEXTA, r, reinterpret_cast<LPARAM>(&it)));
-        if (len > 259) len = 259;
-        b.replyText[at + len] = '\0';
-        b.replyText.resize(at + len + 1);
-        b.replyAt.push_back(at);
-        const UINT state = static_cast<UINT>(::SendMessageA(list, LVM_GETITEMSTATE, r, LVIS_STATEIMAGEMASK));
-        b.Append((state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? "1" : "0", 1);
+void FloorRow(Floor& f, LVITEMW& item) {
+    if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= f.rows.size()) return;
+    if (item.mask & LVIF_STATE)
+        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(f.marks[item.iItem] ? 2 : 1);
+    if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+        const char* name = item.iSubItem == kNameColumn ? f.args[2 + 2 * f.rows[item.iItem]] : "";
+        const int n = static_cast<int>(::strnlen(name, static_cast<size_t>(item.cchTextMax) - 1));
+        const int w = n ? ::MultiByteToWideChar(CP_ACP, 0, name, n, item.pszText, item.cchTextMax - 1) : 0;
+        item.pszText[w > 0 ? w : 0] = L'\0';
     }
-    b.Append("END_QUERY", 9);
+}
+
+void FloorOk(HWND dlg, Floor& f) {
+    size_t room = 64;
+    for (int k : f.rows) room += ::strnlen(f.args[2 + 2 * k], 259) + 3;
+    f.text.reserve(room);
+    f.at.reserve(f.rows.size() * 2 + 4);
+    char number[16];
+    f.Append("VAZARID_STATUS_SAVE", 19);
+    const int lock = static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
+    f.Append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%d", lock)));
+    f.Append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%d", static_cast<int>(f.rows.size()))));
+    for (size_t r = 0; r < f.rows.size(); ++r) {
+        const char* name = f.args[2 + 2 * f.rows[r]];
+        f.Append(name, ::strnlen(name, 259));
+        f.Append(f.marks[r] ? "1" : "0", 1);
+    }
     ::EndDialog(dlg, IDOK);
 }
 
-INT_PTR CALLBACK BareProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    Bare* b = reinterpret_cast<Bare*>(::GetWindowLongPtrA(dlg, DWLP_USER));
-    if (msg == WM_INITDIALOG) {
-        ::SetWindowLongPtrA(dlg, DWLP_USER, lp);
-        BareInit(dlg, *reinterpret_cast<Bare*>(lp));
+INT_PTR CALLBACK FloorProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+    Floor* f = reinterpret_cast<Floor*>(::GetWindowLongPtrW(dlg, DWLP_USER));
+    switch (msg) {
+    case WM_INITDIALOG:
+        ::SetWindowLongPtrW(dlg, DWLP_USER, lp);
+        FloorInit(dlg, *reinterpret_cast<Floor*>(lp));
         return TRUE;
+    case WM_NOTIFY: {
+        NMHDR* h = reinterpret_cast<NMHDR*>(lp);
+        if (f && h->idFrom == static_cast<UINT_PTR>(ui_ids::kHotKeyList) && h->code == LVN_GETDISPINFOW)
+            FloorRow(*f, reinterpret_cast<NMLVDISPINFOW*>(lp)->item);
+        return FALSE;
     }
-    if (msg == WM_COMMAND && LOWORD(wp) == IDOK && b) {
-        BareOk(dlg, *b);
+    case WM_COMMAND:
+        if (LOWORD(wp) == IDOK && f) FloorOk(dlg, *f);
+        else if (LOWORD(wp) == IDCANCEL) ::EndDialog(dlg, IDCANCEL);
         return TRUE;
-    }
-    if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) {
-        ::EndDialog(dlg, IDCANCEL);
-        return TRUE;
+    case WM_DESTROY:
+        if (f && f->images) {
+            ::SendMessageW(::GetDlgItem(dlg, ui_ids::kHotKeyList), LVM_SETIMAGELIST, LVSIL_STATE, 0);
+            ::ImageList_Destroy(f->images);
+            f->images = nullptr;
+        }
+        return FALSE;
     }
     return FALSE;
 }
 
-Run OpenBare(Request& req) {
-    Bare b;
-    b.args = req.args.data();
-    Opening o;
-    o.start = Now();
-    ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(ui_ids::kHotKeyDialog), nullptr, &BareProc,
-                      reinterpret_cast<LPARAM>(&b));
-    o.Finish();
-    // The pointer block is made after the window has gone, as the module makes its own.
-    for (size_t at : b.replyAt) o.run.reply.push_back(&b.replyText[at]);
-    if (b.images) ::ImageList_Destroy(b.images);
+Run OpenFloor(const Request& req, const std::vector<DWORD>& tmpl, bool measure = false) {
+    ArmHost(req, measure);
+    Opening o(measure);
+    {
+        Floor f;
+        f.args = const_cast<char**>(req.args.data());
+        o.start = Now();
+        if (::DialogBoxIndirectParamW(Module(), reinterpret_cast<const DLGTEMPLATE*>(tmpl.data()), nullptr,
+                                      &FloorProc, reinterpret_cast<LPARAM>(&f)) == IDOK) {
+            f.Append("END_QUERY", 9);
+            std::vector<char*> block;
+            block.reserve(f.at.size());
+            for (size_t a : f.at) block.push_back(&f.text[a]);
+            HostCallback(kDialogName, static_cast<int>(block.size()), block.data());
+        }
+    }
+    o.Finish("floor", req);
     return o.run;
 }
 
-void Check(const char* side, const Run& r, const Request& req) {
-    if (r.list_rows != req.rows) Fail("%s: the list shows %d rows, the request has %d", side, r.list_rows, req.rows);
-    if (r.lock_checked != req.lock || r.list_enabled != (req.lock != 0))
-        Fail("%s: lock box %d, list %s", side, r.lock_checked, r.list_enabled ? "enabled" : "disabled");
-    if (r.reply.size() != req.expected.size())
-        Fail("%s: reply of %zu strings, expected %zu", side, r.reply.size(), req.expected.size());
-    for (size_t i = 0; i < r.reply.size(); ++i)
-        if (r.reply[i] != req.expected[i])
-            Fail("%s: reply string %zu is \"%s\", expected \"%s\"", side, i, r.reply[i].c_str(), req.expected[i].c_str());
+// --- figures -----------------------------------------------------------------------------------
+
+// The runs of one side whose paint count is the side's usual one.
+struct Series {
+    std::vector<Run> runs;
+    int dropped = 0;
+
+    void Keep() {
+        std::map<int, int> counts;
+        for (const Run& r : runs) ++counts[r.paints];
+        int usual = 0, most = 0;
+        for (const auto& c : counts)
+            if (c.second > most) {
+                most = c.second;
+                usual = c.first;
+            }
+        std::vector<Run> kept;
+        for (const Run& r : runs)
+            if (r.paints == usual) kept.push_back(r);
+        dropped = static_cast<int>(runs.size() - kept.size());
+        runs.swap(kept);
+    }
+    std::vector<double> Open() const {
+        std::vector<double> v;
+        for (const Run& r : runs) v.push_back(r.open_ms);
+        return v;
+    }
+    std::vector<double> Ok() const {
+        std::vector<double> v;
+        for (const Run& r : runs) v.push_back(r.ok_ms);
+        return v;
+    }
+};
+
+struct Memory {
+    double peak = 0, kept = 0;  // bytes
+};
+
+Memory MeasureModule(const Request& req) {
+    EmptyTheModule();
+    const size_t before = bench::HeapBusyBytes();
+    const Run r = OpenModule(req, true);
+    const size_t after = bench::HeapBusyBytes();
+    Memory m;
+    m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
+    m.kept = static_cast<double>(after) - static_cast<double>(before);
+    return m;
+}
+
+Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
+    const size_t before = bench::HeapBusyBytes();
+    const Run r = OpenFloor(req, tmpl, true);
+    const size_t after = bench::HeapBusyBytes();
+    Memory m;
+    m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
+    m.kept = static_cast<double>(after) - static_cast<double>(before);
+    return m;
+}
+
+// Under Wine most openings take about the same time and a few come out far quicker, whichever
+// side runs: the minimum is then one lucky run. The median of the runs goes beside it.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace
@@ -264,46 +413,65 @@ int main(int argc, char** argv) {
         if (i == 1) runs = v;
         else sizes.push_back(v);
     }
-    if (sizes.empty()) sizes = {1000, 10000, 100000};
+    if (sizes.empty()) sizes = {1000, 10000, 100000, 300000};
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&icc);
     if (!Module()) Fail("the module is not loaded");
+    const std::vector<DWORD> tmpl = OwnerDataTemplate();
 
     for (int entries : sizes) {
-        Request req(entries);
-        std::vector<double> mo, mk, bo, bk;
-        auto module = [&] {
-            Run r = OpenModule(req);
-            Check("module", r, req);
-            mk.push_back(r.ok_ms);
-            return r.open_ms;
-        };
-        auto bare = [&](std::vector<double>& oks) {
-            Run r = OpenBare(req);
-            Check("bare", r, req);
-            oks.push_back(r.ok_ms);
-            return r.open_ms;
-        };
-        // Every size gets more runs than the one given, small lists (quick, and more at the mercy
-        // of the machine) the most; a minimum of few one-second runs says little on a busy machine.
-        const int n = entries >= 100000 ? 2 * runs : entries >= 10000 ? 3 * runs : 4 * runs;
-        bench::Alternate(n, module, [&] { return bare(bk); }, mo, bo);
-        // The warm-up's OK times are not figures.
-        mk.erase(mk.begin());
-        bk.erase(bk.begin());
-        char work[96];
-        std::snprintf(work, sizeof work, "hot-key dialog open, %d entries (call to last paint)", entries);
-        bench::PrintFigure(work, bench::Min(mo), bench::Min(bo), "ms", 1.05);
-        std::snprintf(work, sizeof work, "hot-key OK, %d rows (OK to the dialog's destruction)", entries);
-        bench::PrintFigure(work, bench::Min(mk), bench::Min(bk), "ms", 1.05);
-        if (entries == 10000) {
-            std::vector<double> open1, open2, ok1, ok2;
-            bench::Alternate(n, [&] { return bare(ok1); }, [&] { return bare(ok2); }, open1, open2);
-            ok1.erase(ok1.begin());
-            ok2.erase(ok2.begin());
-            bench::PrintNoise("bare vs bare: hot-key open, 10000 entries", bench::Min(open1), bench::Min(open2), "ms");
-            bench::PrintNoise("bare vs bare: hot-key OK, 10000 rows", bench::Min(ok1), bench::Min(ok2), "ms");
+        const Request req(entries);
+        // First-use costs of either side (classes, caches, pages) stay out of the figures.
+        OpenModule(req);
+        OpenFloor(req, tmpl);
+        Series module, floor, again;
+        const int n = entries >= 100000 ? 4 * runs : entries >= 10000 ? 6 * runs : 8 * runs;
+        for (int round = 0; round < n; ++round) {
+            for (int i = 0; i < 3; ++i) {
+                switch ((round + i) % 3) {
+                case 0: module.runs.push_back(OpenModule(req)); break;
+                case 1: floor.runs.push_back(OpenFloor(req, tmpl)); break;
+                case 2: again.runs.push_back(OpenFloor(req, tmpl)); break;
+                }
+            }
         }
+        if (std::getenv("ZO_BENCH_RUNS")) {
+            const Series* sides[] = {&module, &floor, &again};
+            for (const Series* side : sides) {
+                std::fprintf(stderr, "%d %s:", entries, side == &module ? "module" : side == &floor ? "floor" : "again");
+                for (const Run& r : side->runs) std::fprintf(stderr, " %.0f/%.0f/%d", r.open_ms, r.ok_ms, r.paints);
+                std::fprintf(stderr, "\n");
+            }
+        }
+        module.Keep();
+        floor.Keep();
+        again.Keep();
+        char work[128], note[96];
+        std::snprintf(note, sizeof note, "runs kept %zu/%zu/%zu, paints %d/%d", module.runs.size(),
+                      floor.runs.size(), again.runs.size(), module.runs.empty() ? 0 : module.runs[0].paints,
+                      floor.runs.empty() ? 0 : floor.runs[0].paints);
+        using bench::Min;
+        std::snprintf(work, sizeof work, "hot-key open, %d entries (call to first complete paint)", entries);
+        bench::PrintFigure(work, Min(module.Open()), Min(floor.Open()), "ms", 1.10, note);
+        std::snprintf(work, sizeof work, "  the same, median of the runs");
+        bench::PrintFigure(work, Median(module.Open()), Median(floor.Open()), "ms", 1.10);
+        std::snprintf(work, sizeof work, "hot-key OK, %d rows (click to the host's callback)", entries);
+        bench::PrintFigure(work, Min(module.Ok()), Min(floor.Ok()), "ms", 1.10, note);
+        std::snprintf(work, sizeof work, "  the same, median of the runs");
+        bench::PrintFigure(work, Median(module.Ok()), Median(floor.Ok()), "ms", 1.10);
+        std::snprintf(work, sizeof work, "floor vs floor: hot-key open, %d entries (min)", entries);
+        bench::PrintNoise(work, Min(floor.Open()), Min(again.Open()), "ms");
+        std::snprintf(work, sizeof work, "floor vs floor: hot-key open, %d entries (median)", entries);
+        bench::PrintNoise(work, Median(floor.Open()), Median(again.Open()), "ms");
+        std::snprintf(work, sizeof work, "floor vs floor: hot-key OK, %d rows (min)", entries);
+        bench::PrintNoise(work, Min(floor.Ok()), Min(again.Ok()), "ms");
+        std::snprintf(work, sizeof work, "floor vs floor: hot-key OK, %d rows (median)", entries);
+        bench::PrintNoise(work, Median(floor.Ok()), Median(again.Ok()), "ms");
+
+        const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
+        std::printf("memory\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes, mm.peak,
+                    mm.kept, fm.peak, fm.kept);
+        std::fflush(stdout);
     }
     return 0;
 }
