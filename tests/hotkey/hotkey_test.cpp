@@ -788,14 +788,16 @@ TEST_F(HotKey, RowsAreTheSameWhicheverCharacterSetTheListAsksIn) {
 // A list that cannot take its rows ends the dialog without a reply, as running out of memory
 // does: the host gets the whole list or nothing, and the request is kept as it was.
 using SendMessageFn = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
-SendMessageFn g_send = nullptr;
+SendMessageFn g_send_a = nullptr, g_send_w = nullptr;
 int g_refusal = 0;  // 1: the list refuses the count; 2: it takes one row fewer
 
-LRESULT WINAPI RefusingRows(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT Refusing(SendMessageFn send, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == LVM_SETITEMCOUNT && g_refusal == 1) return FALSE;
-    if (msg == LVM_SETITEMCOUNT && g_refusal == 2 && wp > 0) return g_send(hwnd, msg, wp - 1, lp);
-    return g_send(hwnd, msg, wp, lp);
+    if (msg == LVM_SETITEMCOUNT && g_refusal == 2 && wp > 0) return send(hwnd, msg, wp - 1, lp);
+    return send(hwnd, msg, wp, lp);
 }
+LRESULT WINAPI RefusingRowsA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Refusing(g_send_a, hwnd, msg, wp, lp); }
+LRESULT WINAPI RefusingRowsW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Refusing(g_send_w, hwnd, msg, wp, lp); }
 
 TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
     Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
@@ -805,9 +807,12 @@ TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
     });
     for (int refusal : {1, 2}) {
         SCOPED_TRACE(refusal == 1 ? "the count refused" : "one row fewer taken");
-        zt::ImportPatch patch(zt::Module(), "user32.dll", "SendMessageA", &RefusingRows);
-        ASSERT_TRUE(patch.patched());
-        g_send = patch.Original<SendMessageFn>("SendMessageA");
+        // Whichever of the two the module sends its list messages with.
+        zt::ImportPatch patch(zt::Module(), {{"user32.dll", "SendMessageA", &RefusingRowsA},
+                                             {"user32.dll", "SendMessageW", &RefusingRowsW}});
+        ASSERT_TRUE(patch.patched("SendMessageA") || patch.patched("SendMessageW"));
+        g_send_a = patch.Original<SendMessageFn>("SendMessageA");
+        g_send_w = patch.Original<SendMessageFn>("SendMessageW");
         g_refusal = refusal;
         bool shown = false;
         zt::DialogDriver d([&](HWND dlg) {
