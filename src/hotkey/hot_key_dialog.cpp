@@ -94,6 +94,7 @@ BOOL HotKeyDialog::OnInitDialog() {
     // No LVS_EX_CHECKBOXES: the list must never change a mark by itself.
     m_listKeys.SetExtendedStyle(m_listKeys.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
+    // Drawn once, when columns and rows are all there.
     m_listKeys.SetRedraw(false);
     const bool built = InitColumns() && FillList();
     m_listKeys.SetRedraw(true);

@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
         bench::PrintNoise(work, Median(floor.Ok()), Median(again.Ok()), "ms");
 
         const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
-        std::printf("memory\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes, mm.peak,
+        std::printf("memory-per-byte\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes, mm.peak,
                     mm.kept, fm.peak, fm.kept);
         std::fflush(stdout);
     }
