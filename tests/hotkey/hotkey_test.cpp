@@ -721,8 +721,14 @@ TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
     }
     std::vector<char*> args;
     for (std::string& t : texts) args.push_back(&t[0]);
+    // What the code pages of the tests' two prefixes show of the first two names.
+    const UINT acp = ::GetACP();
+    ASSERT_TRUE(acp == 1252 || acp == 1251) << acp;
+    const std::wstring shown = acp == 1252 ? L"Schlie\u00DFen \u00C4nderung \u20AC \u201E"
+                                           : L"\u041A\u0430\u043C\u0435\u0440\u0430 \u2116" L"5";
     Open(args.data(), [&](HWND dlg) {
         HWND list = zt::ListOf(dlg);
+        EXPECT_EQ(ItemTextW(list, acp == 1252 ? 0 : 1, 1), shown);
         for (size_t r = 0; r < names.size(); ++r) {
             SCOPED_TRACE("name " + std::to_string(r));
             EXPECT_EQ(ItemTextW(list, static_cast<int>(r), 1), Wide(names[r]));
