@@ -2,9 +2,9 @@
 // 100,000 and 300,000 entries, timed to what the host waits for:
 //   open: from the call until the dialog's first complete paint (its windows painted, nothing
 //         more pending);
-//   OK:   from the click on OK until the host's callback runs, the dialog's window and list
-//         torn down on the way (the benchmark's own check of the reply inside the callback is
-//         left out).
+//   OK:   from the click on OK until the host's callback has returned, the dialog's window
+//         and list torn down on the way. The timed callback only notes the count; the warm-up
+//         and memory runs of each size check the whole reply inside it.
 // The floor is a dialog written from scratch for this job: the module's template 140 with an
 // owner-data list (LVS_OWNERDATA), which reads the request vector in place, keeps one row index
 // and one mark per row, draws rows from the vector, and at OK copies names (at most 259
@@ -12,7 +12,7 @@
 // The module, the floor and the floor once more run in one rotation, the order turned every
 // round; the floor against itself is the machine's noise at that size. Each figure is the minimum
 // of the runs, with the median beside it; a run whose paint count is not the usual one of its
-// side did other work and is dropped. Every run checks the rows, the lock box and the whole reply against the request.
+// side did other work and is dropped. Every run checks the rows, the lock box and the reply's count.
 // Memory: bytes busy in all heaps of the process before the call, at the first complete paint,
 // in the callback and after the call, each side once with nothing kept from before.
 //
@@ -72,25 +72,30 @@ struct Request {
     }
 };
 
-// The host's callback: notes when it was called, and checks the reply.
+// The host's callback: notes the reply's count and when it returned; a checking run compares
+// the whole reply with the request, a measuring one the heaps' bytes.
 struct Host {
     const Request* request = nullptr;
-    LONGLONG called = 0;
+    LONGLONG returned = 0;
     int calls = 0;
     bool matches = false;
-    size_t busy = 0;  // heap bytes at the call, when asked for
+    bool check = false;
     bool measure = false;
+    size_t busy = 0;  // heap bytes at the call, when measured
 };
 Host g_host;
 
 void __stdcall HostCallback(const char* name, int count, char** entries) {
     Host& h = g_host;
-    h.called = Now();
     ++h.calls;
-    if (h.measure) h.busy = bench::HeapBusyBytes();
     const std::vector<std::string>& want = h.request->expected;
-    h.matches = std::strcmp(name, kDialogName) == 0 && count == static_cast<int>(want.size());
-    for (int i = 0; h.matches && i < count; ++i) h.matches = want[static_cast<size_t>(i)] == entries[i];
+    h.matches = count == static_cast<int>(want.size());
+    if (h.measure) h.busy = bench::HeapBusyBytes();
+    if (h.check) {
+        h.matches = h.matches && std::strcmp(name, kDialogName) == 0;
+        for (int i = 0; h.matches && i < count; ++i) h.matches = want[static_cast<size_t>(i)] == entries[i];
+    }
+    h.returned = Now();
 }
 
 // What one opening measured and saw.
@@ -133,22 +138,23 @@ struct Opening {
         if (run.list_rows != req.rows) Fail("%s: the list shows %d rows, the request has %d", side, run.list_rows, req.rows);
         if (run.lock_checked != req.lock || run.list_enabled != (req.lock != 0))
             Fail("%s: lock box %d, list %s", side, run.lock_checked, run.list_enabled ? "enabled" : "disabled");
-        run.ok_ms = bench::Ms(g_host.called - ok);
+        run.ok_ms = bench::Ms(g_host.returned - ok);
     }
 };
 
-void ArmHost(const Request& req, bool measure) {
+void ArmHost(const Request& req, bool check, bool measure) {
     g_host = Host();
     g_host.request = &req;
+    g_host.check = check;
     g_host.measure = measure;
 }
 
 // --- the module --------------------------------------------------------------------------------
 
-Run OpenModule(const Request& req, bool measure = false) {
+Run OpenModule(const Request& req, bool check = false, bool measure = false) {
     ZoVazaRidUI ui;
     ui.ZoUI_SetCallBack(&HostCallback);
-    ArmHost(req, measure);
+    ArmHost(req, check, measure);
     Opening o(measure);
     o.start = Now();
     ui.ZoUI_Dialog(kDialogName, nullptr, static_cast<int>(req.args.size()), const_cast<char**>(req.args.data()));
@@ -312,8 +318,8 @@ INT_PTR CALLBACK FloorProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     return FALSE;
 }
 
-Run OpenFloor(const Request& req, const std::vector<DWORD>& tmpl, bool measure = false) {
-    ArmHost(req, measure);
+Run OpenFloor(const Request& req, const std::vector<DWORD>& tmpl, bool check = false, bool measure = false) {
+    ArmHost(req, check, measure);
     Opening o(measure);
     {
         Floor f;
@@ -373,7 +379,7 @@ struct Memory {
 Memory MeasureModule(const Request& req) {
     EmptyTheModule();
     const size_t before = bench::HeapBusyBytes();
-    const Run r = OpenModule(req, true);
+    const Run r = OpenModule(req, true, true);
     const size_t after = bench::HeapBusyBytes();
     Memory m;
     m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
@@ -383,7 +389,7 @@ Memory MeasureModule(const Request& req) {
 
 Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
     const size_t before = bench::HeapBusyBytes();
-    const Run r = OpenFloor(req, tmpl, true);
+    const Run r = OpenFloor(req, tmpl, true, true);
     const size_t after = bench::HeapBusyBytes();
     Memory m;
     m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
@@ -422,8 +428,8 @@ int main(int argc, char** argv) {
     for (int entries : sizes) {
         const Request req(entries);
         // First-use costs of either side (classes, caches, pages) stay out of the figures.
-        OpenModule(req);
-        OpenFloor(req, tmpl);
+        OpenModule(req, true);
+        OpenFloor(req, tmpl, true);
         Series module, floor, again;
         const int n = entries >= 100000 ? 4 * runs : entries >= 10000 ? 6 * runs : 8 * runs;
         for (int round = 0; round < n; ++round) {
