@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include "resource.h"
-#include "ui/dialog_template.h"
 #include "ui/dispatch.h"
 #include "ui/module.h"
 #include "ui/strings.h"
@@ -53,21 +52,21 @@ size_t FitBytes(const char* text, int capacity) {
 }  // namespace
 
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
-    // The list holds no rows but draws from `list` (LVS_OWNERDATA): a list that keeps its own
-    // items copies every name, and its teardown takes time growing with the square of the rows.
-    // The style is only taken when the list is made, so the dialog is made from a copy of its
-    // template that carries it.
-    ui::DialogTemplate changed;
-    if (!changed.Load(IDD_HOTKEY) || !changed.AddControlStyle(IDC_HOTKEY_LIST, LVS_OWNERDATA))
-        return Outcome::kFailed;
     HotKeyDialog dialog(list, viewerPath, reply);
-    const INT_PTR result = dialog.DoModal(changed.get(), nullptr);
+    const INT_PTR result = dialog.DoModal(nullptr);
     if (dialog.replied()) return Outcome::kConfirmed;
     return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
 }
 
 HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)
     : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
+
+bool HotKeyDialog::ChangeTemplate(ui::DialogTemplate& copy) {
+    // The list holds no rows but draws from the entries (LVS_OWNERDATA): a list that keeps its
+    // own items copies every name, and its teardown takes time growing with the square of the
+    // rows. A list takes that style only when it is made.
+    return copy.AddControlStyle(IDC_HOTKEY_LIST, LVS_OWNERDATA);
+}
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     static const ui::Handler<HotKeyDialog> table[] = {

@@ -31,6 +31,7 @@ public:
     bool replied() const { return m_bReplied; }
 
 protected:
+    bool ChangeTemplate(ui::DialogTemplate& copy) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnDestroy() override;

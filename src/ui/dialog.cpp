@@ -6,14 +6,10 @@
 namespace ui {
 
 INT_PTR Dialog::DoModal(HWND parent) {
+    DialogTemplate copy;
+    if (!copy.Load(m_nTemplate) || !ChangeTemplate(copy)) return -1;
     if (parent == nullptr) parent = DefaultOwner();
-    return ::DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(m_nTemplate), parent, &Dialog::Proc,
-                             reinterpret_cast<LPARAM>(this));
-}
-
-INT_PTR Dialog::DoModal(const DLGTEMPLATE* changed, HWND parent) {
-    if (parent == nullptr) parent = DefaultOwner();
-    return ::DialogBoxIndirectParamW(ModuleInstance(), changed, parent, &Dialog::Proc,
+    return ::DialogBoxIndirectParamW(ModuleInstance(), copy.get(), parent, &Dialog::Proc,
                                      reinterpret_cast<LPARAM>(this));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include "ui/dialog_template.h"
 #include "ui/dialog_window.h"
 
 namespace ui {
@@ -10,16 +11,17 @@ class Dialog : public DialogWindow {
 public:
     explicit Dialog(UINT template_id) : m_nTemplate(template_id) {}
 
-    // Creates the window from the template and runs its modal loop; without a parent it is owned
-    // by the thread's active window, which stays disabled meanwhile. Returns the value given to
-    // End, or -1 when the window cannot be made or its set-up failed. What the platform returns
-    // when its loop ends for another reason (a quit message) is not a confirmation.
+    // Creates the window from (a copy of) the template and runs its modal loop; without a parent
+    // it is owned by the thread's active window, which stays disabled meanwhile. The window is a
+    // Unicode window. Returns the value given to End, or -1 when the window cannot be made or its
+    // set-up failed. What the platform returns when its loop ends for another reason (a quit
+    // message) is not a confirmation.
     INT_PTR DoModal(HWND parent = nullptr);
-    // The same from a changed copy of the template (see dialog_template.h). The window is a
-    // Unicode window, whatever the system code page.
-    INT_PTR DoModal(const DLGTEMPLATE* changed, HWND parent = nullptr);
 
 protected:
+    // Changes the copy of the template the window is made from, for a control that takes a
+    // style only when it is made. False ends DoModal with -1 before any window is made.
+    virtual bool ChangeTemplate(DialogTemplate&) { return true; }
     // The window exists and its controls are made; return TRUE to let the platform set focus.
     // A set-up that runs out of memory ends the dialog with -1 through End(-1).
     virtual BOOL OnInitDialog() { return TRUE; }
