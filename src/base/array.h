@@ -29,6 +29,8 @@ public:
     Array& operator=(const Array&) = delete;
 
     std::size_t size() const { return m_nSize; }
+    // Elements there is room for without growing.
+    std::size_t capacity() const { return m_nCapacity; }
     bool empty() const { return m_nSize == 0; }
     T& operator[](std::size_t i) { return m_pData[i]; }
     const T& operator[](std::size_t i) const { return m_pData[i]; }

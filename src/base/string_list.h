@@ -1,6 +1,8 @@
 // A list of texts kept in one block of characters: few allocations however many texts, and the
 // texts stay where they are while the list is not changed.
 #pragma once
+#include <string.h>
+
 #include <cstddef>
 
 #include "base/array.h"
@@ -9,6 +11,8 @@ namespace base {
 
 class StringList {
 public:
+    static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) - 1;
+
     std::size_t size() const { return m_arrOffset.size(); }
     // Characters of all texts, terminators included.
     std::size_t chars() const { return m_nCommitted; }
@@ -31,29 +35,51 @@ public:
     // one reservation and one copy each. The texts must not be this list's own. False when
     // memory ran out; the list is then as it was.
     template <class TextAt>
-    bool AddAll(std::size_t count, TextAt text, std::size_t limit = static_cast<std::size_t>(-1) - 1) {
+    bool AddAll(std::size_t count, TextAt text, std::size_t limit = kNoLimit) {
+        const std::size_t chars = Measure(count, text, limit);
+        return chars != kNoLimit && AddMeasured(count, text, chars, limit);
+    }
+    // The characters AddAll needs for these texts, terminators included; kNoLimit when that is
+    // more than memory can hold.
+    template <class TextAt>
+    static std::size_t Measure(std::size_t count, TextAt text, std::size_t limit = kNoLimit) {
         std::size_t chars = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t n = Length(text(i), limit);
-            if (n + 1 > static_cast<std::size_t>(-1) - chars) return false;
+            if (n + 1 >= kNoLimit - chars) return kNoLimit;
             chars += n + 1;
         }
+        return chars;
+    }
+    // AddAll for texts that Measure gave `chars` for.
+    template <class TextAt>
+    bool AddMeasured(std::size_t count, TextAt text, std::size_t chars, std::size_t limit = kNoLimit) {
         m_arrChars.Shrink(m_nCommitted);
         if (!Reserve(count, chars)) return false;
         char* at = m_arrChars.Extend(chars);
         std::size_t* offset = m_arrOffset.Extend(count);
+        std::size_t committed = m_nCommitted;
         for (std::size_t i = 0; i < count; ++i) {
-            offset[i] = m_nCommitted;
+            offset[i] = committed;
             const char* from = text(i);
             std::size_t n = 0;
             if (from != nullptr)
                 for (; n < limit && from[n] != '\0'; ++n) at[n] = from[n];
             at[n] = '\0';
             at += n + 1;
-            m_nCommitted += n + 1;
+            committed += n + 1;
         }
+        m_nCommitted = committed;
         return true;
     }
+    // Whether `count` texts of `chars` characters in all fit without growing.
+    bool HasRoom(std::size_t count, std::size_t chars) const {
+        return m_arrOffset.capacity() - m_arrOffset.size() >= count &&
+               m_arrChars.capacity() - m_nCommitted >= chars;
+    }
+    // Characters and texts there is room for in all.
+    std::size_t char_capacity() const { return m_arrChars.capacity(); }
+    std::size_t text_capacity() const { return m_arrOffset.capacity(); }
     // Room for `count` more texts of `chars` characters in all (terminators included).
     bool Reserve(std::size_t count, std::size_t chars);
     void Clear() {
@@ -61,13 +87,20 @@ public:
         m_arrOffset.Clear();
         m_nCommitted = 0;
     }
+    // Drops the texts and keeps the room they had.
+    void Empty() {
+        m_arrChars.Shrink(0);
+        m_arrOffset.Shrink(0);
+        m_nCommitted = 0;
+    }
     void Swap(StringList& other) noexcept;
 
 private:
     static std::size_t Length(const char* text, std::size_t limit) {
+        if (text == nullptr) return 0;
+        if (limit == kNoLimit) return ::strlen(text);
         std::size_t n = 0;
-        if (text != nullptr)
-            while (n < limit && text[n] != '\0') ++n;
+        while (n < limit && text[n] != '\0') ++n;
         return n;
     }
 

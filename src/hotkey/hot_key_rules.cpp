@@ -13,6 +13,10 @@ namespace {
 
 const char* TextOrEmpty(const char* s) { return s ? s : ""; }
 
+// Whether `room` takes `need` and is at most twice that: what the module keeps stays in
+// proportion to the last request, and an empty request gives everything back.
+bool RoomFor(size_t room, size_t need) { return need > 0 && room >= need && room - need <= need; }
+
 }  // namespace
 
 void HotKeyList::Swap(HotKeyList& other) noexcept {
@@ -23,16 +27,28 @@ void HotKeyList::Swap(HotKeyList& other) noexcept {
 }
 
 bool ParseRequest(const char* const* args, HotKeyList& out) {
-    HotKeyList r;
-    r.m_bLock = base::ReadInt(args[0]);
     const int n = base::ReadInt(args[1]);
-    r.m_nCount = n > 0 ? n : 0;
+    const size_t count = static_cast<size_t>(n > 0 ? n : 0);
+    const char* const* entries = args + 2;
+    const auto name = [entries](size_t k) { return entries[2 * k]; };
     // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
-    const size_t count = static_cast<size_t>(r.m_nCount);
-    const char* const* entries = args + 2;
-    if (!r.m_arrName.AddAll(count, [entries](size_t k) { return entries[2 * k]; }) || !r.m_arrCheck.Reserve(count))
-        return false;
+    const size_t chars = base::StringList::Measure(count, name);
+    if (chars == base::StringList::kNoLimit) return false;
+    HotKeyList r;
+    // A host mostly sends the same list again: the last request's room takes the new one where it
+    // is enough and not much more, so that the names need no pages that the system hands out
+    // afresh. Nothing can fail in that room; a request that needs new room leaves the last one
+    // as it was until it is complete.
+    if (RoomFor(out.m_arrName.char_capacity(), chars) && RoomFor(out.m_arrName.text_capacity(), count) &&
+        RoomFor(out.m_arrCheck.capacity(), count)) {
+        r.Swap(out);
+        r.m_arrName.Empty();
+        r.m_arrCheck.Shrink(0);
+    }
+    r.m_bLock = base::ReadInt(args[0]);
+    r.m_nCount = static_cast<int>(count);
+    if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Reserve(count)) return false;
     unsigned long* mark = r.m_arrCheck.Extend(count);
     for (size_t k = 0; k < count; ++k) mark[k] = static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1]));
     out.Swap(r);

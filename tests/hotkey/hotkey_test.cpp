@@ -664,6 +664,22 @@ TEST_F(HotKey, TenThousandRowsReadBackThroughTheListsOwnMessages) {
     EXPECT_EQ(LastReply(), expected);
 }
 
+// The module keeps the last request; its room serves the next request only when that is not
+// much smaller, so that what stays follows the last request.
+TEST_F(HotKey, WhatTheModuleKeepsFollowsTheLastRequest) {
+    LongRequest big(20000), small(10);
+    auto open = [&](LongRequest& r) { Open(r.args.data(), [](HWND dlg) { zt::ClickCancel(dlg); }); };
+    open(small);
+    open(small);
+    const size_t before = zt::HeapBytesInUse();
+    open(big);
+    const size_t with_big = zt::HeapBytesInUse();
+    open(small);
+    const size_t after = zt::HeapBytesInUse();
+    EXPECT_GT(with_big, before + 300000) << "20,000 names are kept";
+    EXPECT_LE(after, before + 2048) << "the big request's room was kept for a small one";
+}
+
 // The list is made as the platform makes it from the template: styles, place, font and tab
 // order; that it keeps no rows of its own (LVS_OWNERDATA) is the module's choice on top.
 INT_PTR CALLBACK PlainDialog(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
