@@ -29,9 +29,9 @@ file(STRINGS ${WORK}/debuglink link LIMIT_COUNT 1)
 if(NOT link MATCHES "^ZOVazaRid_UI.dll.debug")
   message(FATAL_ERROR "the debug link names '${link}'")
 endif()
-run(i686-w64-mingw32-nm ${sdk}/bin/ZOVazaRid_UI.dll.debug)
-if(NOT out MATCHES "ZoUI_Joystick_DoModal")
-  message(FATAL_ERROR "the symbols file lacks the module's symbols")
+run(i686-w64-mingw32-objdump --dwarf=info ${sdk}/bin/ZOVazaRid_UI.dll.debug)
+if(NOT out MATCHES "DW_AT_name[^\n]*: ZoUI_Joystick_DoModal\n")
+  message(FATAL_ERROR "the symbols file lacks the module's debug information")
 endif()
 
 # The package names a target for each ABI, both pointing into the SDK.
