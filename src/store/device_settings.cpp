@@ -6,8 +6,8 @@
 
 #include "store/profile_file.h"
 #include "store/record_rules.h"
-#include "ui/number.h"
-#include "ui/text.h"
+#include "base/number.h"
+#include "base/text.h"
 
 namespace store {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct SectionName {
     explicit SectionName(int index) {
         ::strcpy(text, "ZoJoystick");
-        ::strcat(text, ui::Decimal(index + 1).c_str());
+        ::strcat(text, base::Decimal(index + 1).c_str());
     }
     char text[24];
 };
@@ -24,14 +24,14 @@ struct SectionName {
 // beyond the int range saturates instead of wrapping as the platform's integer read does.
 int ReadInt(const SectionName& section, const char* key, int fallback) {
     char value[64];
-    ::GetPrivateProfileStringA(section.text, key, ui::Decimal(fallback).c_str(), value, sizeof value,
+    ::GetPrivateProfileStringA(section.text, key, base::Decimal(fallback).c_str(), value, sizeof value,
                                kProfileFile);
     value[sizeof value - 1] = '\0';
-    return ui::ReadInt(value);
+    return base::ReadInt(value);
 }
 
 void WriteInt(const SectionName& section, const char* key, int value) {
-    ::WritePrivateProfileStringA(section.text, key, ui::Decimal(value).c_str(), kProfileFile);
+    ::WritePrivateProfileStringA(section.text, key, base::Decimal(value).c_str(), kProfileFile);
 }
 
 }  // namespace
