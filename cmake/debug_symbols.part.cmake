@@ -10,7 +10,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   endif()
   set(ZO_PDB_FILE ZOVazaRid_UI.pdb)
   set(ZO_DEBUG_FILE ZOVazaRid_UI.dll.debug)
-  # Frame pointers: winedbg walks the stack through the module by them (not by the PDB's frame data).
+  # Frame pointers, so that a stack walks through the module's frames even without its symbols
+  # (a debugger that has only the DLL, a report from a customer's site).
   target_compile_options(ZOVazaRid_UI PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g -gcodeview -gdwarf-4 -fno-omit-frame-pointer
     -fdebug-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.>)
   # lld would make the relative source paths absolute against the build folder; "." keeps them
