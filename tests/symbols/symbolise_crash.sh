@@ -3,9 +3,10 @@
 # files a vendor keeps: the DLL with its PDB (and nothing else) for winedbg and llvm-symbolizer,
 # the DWARF file for addr2line. Each must name the module's function and its source file, by a
 # path relative to the source tree.
-#   symbolise_crash.sh WINE_RUN CRASH_HOST.exe DLL_DIR WORK LLVM_SYMBOLIZER LLVM_READOBJ SOURCE_DIR
+#   symbolise_crash.sh WINE_RUN CRASH_HOST.exe DLL_DIR WORK LLVM_SYMBOLIZER LLVM_READOBJ LLVM_PDBUTIL
+#                      SOURCE_DIR
 set -euo pipefail
-wine_run=$1 host=$2 dll_dir=$3 work=$4 symbolizer=$5 readobj=$6 source=$7
+wine_run=$1 host=$2 dll_dir=$3 work=$4 symbolizer=$5 readobj=$6 pdbutil=$7 source=$8
 fail() { echo "FAILED: $*" >&2; exit 1; }
 function_re='hotkey::ParseRequest|_ZN6hotkey12ParseRequest'
 
@@ -18,6 +19,16 @@ cp "$dll_dir/ZOVazaRid_UI.dll.debug" "$work/dwarf/"
 "$readobj" --coff-debug-directory "$work/pdb/ZOVazaRid_UI.dll" >"$work/debugdir.txt"
 grep -Eq '^ *PDBFileName: ZOVazaRid_UI\.pdb$' "$work/debugdir.txt" \
   || fail "the DLL's CodeView record does not name ZOVazaRid_UI.pdb alone: $(grep PDBFileName "$work/debugdir.txt")"
+
+# And the PDB beside it is the one made with it: same GUID and age.
+read -r -a g <<<"$(sed -n 's/^ *PDBGUID: (\(.*\))$/\1/p' "$work/debugdir.txt")"
+[ "${#g[@]}" -eq 16 ] || fail "no PDB GUID in the DLL's CodeView record"
+dll_guid="{${g[3]}${g[2]}${g[1]}${g[0]}-${g[5]}${g[4]}-${g[7]}${g[6]}-${g[8]}${g[9]}-${g[10]}${g[11]}${g[12]}${g[13]}${g[14]}${g[15]}}"
+dll_age=$(sed -n 's/^ *PDBAge: \([0-9]*\)$/\1/p' "$work/debugdir.txt")
+"$pdbutil" dump --summary "$work/pdb/ZOVazaRid_UI.pdb" >"$work/pdb-summary.txt"
+grep -q "^ *GUID: $dll_guid\$" "$work/pdb-summary.txt" && grep -q "^ *Age: $dll_age\$" "$work/pdb-summary.txt" \
+  || fail "the PDB does not match the DLL ($dll_guid, age $dll_age):
+$(cat "$work/pdb-summary.txt")"
 
 # winedbg, as a vendor debugs the host: its first frame is the module's function, at its line.
 cd "$work/pdb"
