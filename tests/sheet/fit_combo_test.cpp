@@ -17,7 +17,7 @@ int Chrome() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(
 
 struct FitCase {
     const char* name;
-    bool bigFont;
+    int bigFontWeight;  // 0: the list's own font
     std::vector<std::wstring> items;
     std::wstring widest;
 };
@@ -29,8 +29,8 @@ TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
     HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
                                    60, 200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(combo, nullptr);
-    HFONT big = ::CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    if (c.bigFont) ::SendMessageA(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
+    HFONT big = ::CreateFontW(-30, 0, 0, 0, c.bigFontWeight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    if (c.bigFontWeight) ::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
     for (const std::wstring& item : c.items)
         ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     ui::ComboBox list(combo);
@@ -46,11 +46,13 @@ TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, FitCombo,
-    ::testing::Values(FitCase{"Empty", false, {}, L""},
-                      FitCase{"WidestInTheMiddle", false, {L"TV 1", L"Dispaly 88888", L"TV 3"}, L"Dispaly 88888"},
+    ::testing::Values(FitCase{"Empty", 0, {}, L""},
+                      FitCase{"WidestInTheMiddle", 0, {L"TV 1", L"Dispaly 88888", L"TV 3"}, L"Dispaly 88888"},
                       // Measured in the list's own font, not the system's.
-                      FitCase{"ListFont", true, {L"Matrix 1", L"Matrix 2"}, L"Matrix 1"},
-                      FitCase{"Umlaute", true,
+                      FitCase{"ListFont", FW_BOLD, {L"Matrix 1", L"Matrix 2"}, L"Matrix 1"},
+                      // Letters that the code page 1251 lacks, in a font where they are wider
+                      // than what the code page would put in their place.
+                      FitCase{"Umlaute", FW_NORMAL,
                               {L"Ger\u00E4t 1", L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF", L"Matrix 12"},
                               L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF"}),
     [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
