@@ -33,17 +33,6 @@ ShellExecuteAProc ShellExecuteFunction() {
     return proc;
 }
 
-// The column titles stay wide from the resource to the list. False when memory ran out.
-bool LoadWideText(UINT id, base::Array<wchar_t>& out) {
-    out.Clear();
-    // A zero length hands out the resource's own text, which is not terminated.
-    const wchar_t* text = nullptr;
-    const int n = ::LoadStringW(ui::ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);
-    const size_t length = n > 0 && text != nullptr ? static_cast<size_t>(n) : 0;
-    if (!out.Reserve(length + 1) || (length && !out.Append(text, length))) return false;
-    return out.Push(L'\0');
-}
-
 // How much of `text` fits a buffer of `capacity` with its terminator.
 size_t FitBytes(const char* text, int capacity) {
     return ::strnlen(text, static_cast<size_t>(capacity) - 1);
@@ -117,12 +106,12 @@ bool HotKeyDialog::InitColumns() {
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
     base::Text factor;
-    base::Array<wchar_t> title;
+    base::WideText title;
     for (int i = 0; i < kColumns; ++i) {
-        if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !LoadWideText(IDS_COLUMN_TITLE_0 + i, title))
+        if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !ui::LoadText(IDS_COLUMN_TITLE_0 + i, title))
             return false;
         const float f = static_cast<float>(ReadDecimal(factor.c_str()));
-        m_listKeys.InsertColumn(i, title.data(), static_cast<int>(static_cast<float>(width) * f));
+        m_listKeys.InsertColumn(i, title.c_str(), static_cast<int>(static_cast<float>(width) * f));
     }
     return true;
 }
