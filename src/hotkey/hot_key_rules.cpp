@@ -33,8 +33,12 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     const auto name = [entries](size_t k) { return entries[2 * k]; };
     // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
-    const size_t chars = base::StringList::Measure(count, name);
-    if (chars == base::StringList::kNoLimit) return false;
+    size_t chars = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
+        if (length + 1 >= base::StringList::kNoLimit - chars) return false;
+        chars += length + 1;
+    }
     HotKeyList r;
     // A host mostly sends the same list again: the last request's room takes the new one where it
     // is enough and not much more, so that the names need no pages that the system hands out
