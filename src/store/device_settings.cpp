@@ -21,13 +21,17 @@ struct SectionName {
 };
 
 // Every number is read as text and converted by the module's one number reader, so that a value
-// beyond the int range saturates instead of wrapping as the platform's integer read does.
+// beyond the int range saturates instead of wrapping as the platform's integer read does. A key
+// whose value is empty or only blanks gives its default, as that integer read gives it: the
+// profile functions hand out "" for such a key, not the default text.
 int ReadInt(const SectionName& section, const char* key, int fallback) {
     char value[64];
     ::GetPrivateProfileStringA(section.text, key, ui::Decimal(fallback).c_str(), value, sizeof value,
                                kProfileFile);
     value[sizeof value - 1] = '\0';
-    return ui::ReadInt(value);
+    const char* p = value;
+    while (ui::IsBlank(*p)) ++p;
+    return *p == '\0' ? fallback : ui::ReadInt(value);
 }
 
 void WriteInt(const SectionName& section, const char* key, int value) {

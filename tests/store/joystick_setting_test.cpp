@@ -93,7 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"idle time above 600", {"bMonopoly=1", "WithZOKB=0", "IdleTime=601"}, {1, 1, 0, 0, 600}},
         ReadCase{"missing idle time", {"bMonopoly=1", "WithZOKB=0"}, {1, 1, 0, 0, 60}},
         ReadCase{"negative idle time counts as huge", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-5"},
-                 {1, 1, 0, 0, 600}}));
+                 {1, 1, 0, 0, 600}},
+        // An empty value, or one of blanks only, reads as the key's default, as the platform's
+        // integer read gives it; anything else is read as a number.
+        ReadCase{"empty bMonopoly", {"bMonopoly=", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"},
+                 kFixed},
+        ReadCase{"blank bMonopoly", {"bMonopoly= \t ", "Select=3", "WithZOKB=0"}, kFixed},
+        ReadCase{"empty Select", {"bMonopoly=1", "Select=", "VideoOut=7"}, {1, 1, 7, 1, 60}},
+        ReadCase{"blank Select", {"bMonopoly=1", "Select=   ", "VideoOut=7"}, {1, 1, 7, 1, 60}},
+        ReadCase{"empty VideoOut", {"bMonopoly=1", "Select=3", "VideoOut="}, {1, 3, 0, 1, 60}},
+        ReadCase{"blank VideoOut", {"bMonopoly=1", "Select=3", "VideoOut=\t"}, {1, 3, 0, 1, 60}},
+        ReadCase{"empty WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=", "IdleTime=300"},
+                 {1, 1, 0, 1, 60}},
+        ReadCase{"blank WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=   ", "IdleTime=300"},
+                 {1, 1, 0, 1, 60}},
+        ReadCase{"empty idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime="}, {1, 1, 0, 0, 60}},
+        ReadCase{"blank idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  \t"}, {1, 1, 0, 0, 60}},
+        ReadCase{"digits after blanks are read", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  120"},
+                 {1, 1, 0, 0, 120}},
+        ReadCase{"text without digits is a number 0", {"bMonopoly=1", "WithZOKB=x", "IdleTime=abc"},
+                 {1, 1, 0, 0, 30}}));
 
 TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {
     zt::SetPresentDevices({5});
