@@ -7,7 +7,7 @@ namespace bridge {
 VazaRidCallback* ReplyCallback = nullptr;
 int CallbackSet = 0;
 
-ui::Text ViewerPath;
+base::Text ViewerPath;
 VazaRidModule TheModule;
 hotkey::HotKeyList HotKeys;
 bool HotKeyDialogOpen = false;

@@ -3,13 +3,13 @@
 #include "ZOVazaRid_UI.h"
 #include "bridge/vazarid_module.h"
 #include "hotkey/hot_key_rules.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace bridge {
 
 extern VazaRidCallback* ReplyCallback;
 extern int CallbackSet;
-extern ui::Text ViewerPath;            // built at the first start of the viewer
+extern base::Text ViewerPath;            // built at the first start of the viewer
 extern VazaRidModule TheModule;
 extern hotkey::HotKeyList HotKeys;     // the last request, as the user left it
 extern bool HotKeyDialogOpen;

@@ -8,8 +8,8 @@
 #include "ZOVazaRid_UI.h"
 #include "bridge/module_objects.h"
 #include "hotkey/hot_key_dialog.h"
-#include "ui/array.h"
-#include "ui/string_list.h"
+#include "base/array.h"
+#include "base/string_list.h"
 
 namespace {
 
@@ -36,14 +36,14 @@ int RunRequest(const char* const* args) {
     // and leaves the last one as it was.
     if (args != nullptr && !hotkey::ParseRequest(args, HotKeys)) return 0;
 
-    ui::StringList reply;
+    base::StringList reply;
     HotKeyDialogOpen = true;
     const hotkey::Outcome outcome = hotkey::RunDialog(HotKeys, ViewerPath, reply);
     HotKeyDialogOpen = false;
     // Only this call's OK made a reply; the host gets all of it or nothing.
     if (outcome != hotkey::Outcome::kConfirmed || ReplyCallback == nullptr) return 1;
     if (!reply.Add("END_QUERY")) return 1;
-    ui::Array<char*> block;
+    base::Array<char*> block;
     if (!block.Reserve(reply.size())) return 1;
     for (size_t i = 0; i < reply.size(); ++i) block.Push(reply.Mutable(i));
     // The strings are this call's own: a host that opens the dialog again from inside its

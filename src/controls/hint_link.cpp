@@ -20,7 +20,7 @@ HFONT MakeFont(int height, bool underline, unsigned charset, const char* face) {
                          static_cast<BYTE>(charset & 0xFF), 0, 0, 0, 0, face);
 }
 
-SIZE Extent(HDC dc, const ui::Text& text) {
+SIZE Extent(HDC dc, const base::Text& text) {
     SIZE size = {0, 0};
     ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
@@ -35,15 +35,15 @@ HintLink::ConfigureResult HintLink::Configure(const char* helpText, COLORREF hov
     if (!::IsWindow(hwnd())) return kNotReady;
     ui::WindowDC dc(hwnd());
     if (!dc) return kNotReady;
-    ui::Text help, last;
+    base::Text help, last;
     if (!help.Assign(helpText) || !ui::WindowText(hwnd(), last)) return kOutOfMemory;
     int height = -::MulDiv(points, ::GetDeviceCaps(dc.get(), LOGPIXELSY), 72);
     m_fontHover.reset(MakeFont(height, true, charset, face));
     m_fontPlain.reset(MakeFont(height, false, charset, face));
     bool plainMade = static_cast<bool>(m_fontPlain);
     m_crHover = hoverColour;
-    m_strHelp = static_cast<ui::Text&&>(help);
-    m_strLast = static_cast<ui::Text&&>(last);
+    m_strHelp = static_cast<base::Text&&>(help);
+    m_strLast = static_cast<base::Text&&>(last);
     {
         ui::SelectedObject font(dc.get(), m_fontHover.get());
         SIZE extent = Extent(dc.get(), m_strLast);
@@ -180,14 +180,14 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     // The static erases nothing itself: without the background the text would be drawn over
     // whatever was there before (an older, longer text, or the static's own drawing).
     PaintBackground(dc);
-    ui::Text text;
+    base::Text text;
     // Without memory for the text, the last text measured is drawn.
     const bool read = ui::WindowText(hwnd(), text);
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
         ::SetTextColor(dc, m_bHover ? m_crHover : RGB(0, 0, 0));
         if (read && ::strcmp(text.c_str(), m_strLast.c_str()) != 0) {
-            m_strLast = static_cast<ui::Text&&>(text);
+            m_strLast = static_cast<base::Text&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};
             if (!::EqualRect(&r, &m_rcHot)) {

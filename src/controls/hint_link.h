@@ -4,9 +4,9 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/handle.h"
+#include "base/handle.h"
 #include "ui/subclass.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace controls {
 
@@ -61,10 +61,10 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
-    ui::UniqueFont m_fontHover;
-    ui::UniqueFont m_fontPlain;
-    ui::Text m_strHelp;
-    ui::Text m_strLast;
+    base::UniqueFont m_fontHover;
+    base::UniqueFont m_fontPlain;
+    base::Text m_strHelp;
+    base::Text m_strLast;
     COLORREF m_crHover = RGB(0, 0, 255);
     RECT m_rcHot = {0, 0, 0, 0};
     HCURSOR m_hHandCursor = nullptr;

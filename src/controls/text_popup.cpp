@@ -1,13 +1,13 @@
 #include "controls/text_popup.h"
 
-#include "ui/handle.h"
-#include "ui/memory.h"
+#include "base/handle.h"
+#include "base/memory.h"
 #include "ui/module.h"
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
 #include "ui/subclass.h"
 #include "ui/system_library.h"
-#include "ui/text.h"
+#include "base/text.h"
 #include "ui/window_dc.h"
 
 namespace controls {
@@ -82,7 +82,7 @@ protected:
         return Default(message, wp, lp);
     }
 
-    void OnDetached() override { ui::Delete(this); }
+    void OnDetached() override { base::Delete(this); }
 
 private:
     // A pop-up larger than the screen keeps its top left on it.
@@ -130,7 +130,7 @@ private:
         HDC dc = paint.get();
         RECT client;
         ::GetClientRect(hwnd(), &client);
-        const ui::UniqueBrush brush(::CreateSolidBrush(m_crBackground));
+        const base::UniqueBrush brush(::CreateSolidBrush(m_crBackground));
         ::FillRect(dc, &client, brush ? brush.get() : static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         ui::SelectedObject font(dc, PopupFont());
         ::SetBkMode(dc, TRANSPARENT);
@@ -143,7 +143,7 @@ private:
     // Posted, so that the window is not destroyed in the middle of an activation change.
     void Close() { ::PostMessageA(hwnd(), WM_CLOSE, 0, 0); }
 
-    ui::Text m_strText;
+    base::Text m_strText;
     COLORREF m_crForeground;
     COLORREF m_crBackground;
     RECT m_rcMargins;
@@ -168,10 +168,10 @@ HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup) {
 HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup) {
     if (OwnPopup::current != nullptr) ::DestroyWindow(OwnPopup::current);
     HWND owner = caller ? ::GetAncestor(caller, GA_ROOT) : nullptr;
-    OwnPopup* window = ui::New<OwnPopup>(popup);
+    OwnPopup* window = base::New<OwnPopup>(popup);
     if (window == nullptr) return nullptr;
     HWND hwnd = window->SetText(popup.pszText) ? window->Create(owner, popup.pt) : nullptr;
-    if (hwnd == nullptr) ui::Delete(window);
+    if (hwnd == nullptr) base::Delete(window);
     return hwnd;
 }
 

@@ -17,14 +17,14 @@ constexpr int kColumns = 3;       // the third has no strings and so no title an
 
 }  // namespace
 
-Outcome RunDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply) {
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
     const INT_PTR result = dialog.DoModal(nullptr);
     if (dialog.replied()) return Outcome::kConfirmed;
     return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
 }
 
-HotKeyDialog::HotKeyDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply)
+HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)
     : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -70,7 +70,7 @@ bool HotKeyDialog::InitColumns() {
     RECT client = {};
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
-    ui::Text factor, title;
+    base::Text factor, title;
     for (int i = 0; i < kColumns; ++i) {
         if (!ui::LoadText(IDS_COLUMN_FACTOR_0 + i, factor) || !ui::LoadText(IDS_COLUMN_TITLE_0 + i, title))
             return false;
@@ -123,7 +123,7 @@ void HotKeyDialog::OnOK() {
     // of it or, when memory runs out, none. Names go straight from the list into the reply.
     const int n = m_listKeys.GetItemCount();
     const size_t rows = static_cast<size_t>(n > 0 ? n : 0);
-    ui::StringList reply;
+    base::StringList reply;
     // The rows show the entries' names, so those make room enough for the whole reply at once:
     // the names, each row's mark, the head, and the room one name is read into.
     const size_t room = m_list.m_arrName.chars() + rows * 2 + kNameBuffer + 64;

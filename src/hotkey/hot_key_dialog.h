@@ -4,12 +4,12 @@
 #include <windows.h>
 
 #include "hotkey/hot_key_rules.h"
-#include "ui/array.h"
+#include "base/array.h"
 #include "ui/dialog.h"
-#include "ui/handle.h"
+#include "base/handle.h"
 #include "ui/list_view.h"
-#include "ui/string_list.h"
-#include "ui/text.h"
+#include "base/string_list.h"
+#include "base/text.h"
 
 namespace hotkey {
 
@@ -22,11 +22,11 @@ enum class Outcome {
 // Shows `list` for editing, modally, and leaves the user's marks and lock switch in it. Only an
 // OK of this call fills `reply` (without its closing "END_QUERY"). The viewer button builds
 // `viewerPath` at its first use and keeps it.
-Outcome RunDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply);
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
 
 class HotKeyDialog : public ui::Dialog {
 public:
-    HotKeyDialog(HotKeyList& list, ui::Text& viewerPath, ui::StringList& reply);
+    HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
 
     bool replied() const { return m_bReplied; }
 
@@ -45,12 +45,12 @@ private:
     void EnableList();
 
     HotKeyList& m_list;
-    ui::Text& m_strViewerPath;
-    ui::StringList& m_reply;
+    base::Text& m_strViewerPath;
+    base::StringList& m_reply;
     bool m_bReplied = false;
-    ui::UniqueImageList m_imgCheck;
+    base::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;
-    ui::Array<int> m_arrRowEntry;  // entry index shown in each row
+    base::Array<int> m_arrRowEntry;  // entry index shown in each row
 };
 
 }  // namespace hotkey

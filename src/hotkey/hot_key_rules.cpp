@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "ui/number.h"
+#include "base/number.h"
 
 namespace hotkey {
 namespace {
@@ -24,8 +24,8 @@ void HotKeyList::Swap(HotKeyList& other) noexcept {
 
 bool ParseRequest(const char* const* args, HotKeyList& out) {
     HotKeyList r;
-    r.m_bLock = ui::ReadInt(args[0]);
-    const int n = ui::ReadInt(args[1]);
+    r.m_bLock = base::ReadInt(args[0]);
+    const int n = base::ReadInt(args[1]);
     r.m_nCount = n > 0 ? n : 0;
     // The entries are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
@@ -35,23 +35,23 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     if (!r.m_arrName.Reserve(count, chars) || !r.m_arrCheck.Reserve(count)) return false;
     for (int k = 0; k < r.m_nCount; ++k) {
         if (!r.m_arrName.Add(TextOrEmpty(args[2 + 2 * k])) ||
-            !r.m_arrCheck.Push(static_cast<unsigned long>(ui::ReadInt(args[3 + 2 * k]))))
+            !r.m_arrCheck.Push(static_cast<unsigned long>(base::ReadInt(args[3 + 2 * k]))))
             return false;
     }
     out.Swap(r);
     return true;
 }
 
-bool AppendReplyHead(ui::StringList& reply, int lock, int rows) {
-    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(ui::Decimal(lock).c_str()) &&
-           reply.Add(ui::Decimal(rows).c_str());
+bool AppendReplyHead(base::StringList& reply, int lock, int rows) {
+    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
+           reply.Add(base::Decimal(rows).c_str());
 }
 
-bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked) {
+bool AppendReplyRow(base::StringList& reply, const char* name, bool ticked) {
     return reply.Add(name) && AppendReplyMark(reply, ticked);
 }
 
-bool AppendReplyMark(ui::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
+bool AppendReplyMark(base::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
 
 double ReadDecimal(const char* text) {
     char buffer[64];
@@ -68,7 +68,7 @@ double ReadDecimal(const char* text) {
     return ::atof(buffer);
 }
 
-bool ViewerPathFor(const char* executable, ui::Text& out) {
+bool ViewerPathFor(const char* executable, base::Text& out) {
     const char* slash = ::strrchr(TextOrEmpty(executable), '\\');
     const size_t folder = slash ? static_cast<size_t>(slash - executable) : 0;
     return out.Assign(executable, folder) && out.Append("\\Ostra.exe");

@@ -1,8 +1,8 @@
 // The request and reply rules of the hot-key dialog, free of any window.
 #pragma once
-#include "ui/array.h"
-#include "ui/string_list.h"
-#include "ui/text.h"
+#include "base/array.h"
+#include "base/string_list.h"
+#include "base/text.h"
 
 namespace hotkey {
 
@@ -11,24 +11,24 @@ namespace hotkey {
 struct HotKeyList {
     int m_bLock = 0;                       // lock switch; the list is enabled while it is on
     int m_nCount = 0;                      // entries of the request
-    ui::StringList m_arrName;              // name of entry k; an empty name gets no row
-    ui::Array<unsigned long> m_arrCheck;   // mark of entry k: 0 clear, anything else ticked
+    base::StringList m_arrName;              // name of entry k; an empty name gets no row
+    base::Array<unsigned long> m_arrCheck;   // mark of entry k: 0 clear, anything else ticked
 
     bool Shown(int k) const { return m_arrName[static_cast<size_t>(k)][0] != '\0'; }
     void Swap(HotKeyList& other) noexcept;
 };
 
 // Reads the host's argument vector into `out`: lock switch, entry count N, then N pairs of name
-// and mark. Exactly 2 + 2N elements are read; a null element reads as "", numbers as ui::ReadInt
+// and mark. Exactly 2 + 2N elements are read; a null element reads as "", numbers as base::ReadInt
 // reads them, and a negative count as 0. False when memory ran out; `out` is then unchanged.
 bool ParseRequest(const char* const* args, HotKeyList& out);
 
 // The reply the host receives after OK, without its closing "END_QUERY": the head, then one
 // name and mark per row. False when memory ran out.
-bool AppendReplyHead(ui::StringList& reply, int lock, int rows);
-bool AppendReplyRow(ui::StringList& reply, const char* name, bool ticked);
+bool AppendReplyHead(base::StringList& reply, int lock, int rows);
+bool AppendReplyRow(base::StringList& reply, const char* name, bool ticked);
 // The mark of a row whose name is already in the reply.
-bool AppendReplyMark(ui::StringList& reply, bool ticked);
+bool AppendReplyMark(base::StringList& reply, bool ticked);
 
 // Reads a number written with a decimal point as atof does in the "C" locale, whatever locale
 // the host has set in the runtime it shares with the module.
@@ -36,6 +36,6 @@ double ReadDecimal(const char* text);
 
 // Full path of the key-layout viewer beside the given executable path. False when memory ran
 // out.
-bool ViewerPathFor(const char* executable, ui::Text& out);
+bool ViewerPathFor(const char* executable, base::Text& out);
 
 }  // namespace hotkey

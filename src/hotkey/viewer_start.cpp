@@ -1,7 +1,7 @@
 #include "hotkey/viewer_start.h"
 
 #include "hotkey/hot_key_rules.h"
-#include "ui/array.h"
+#include "base/array.h"
 #include "ui/system_library.h"
 
 namespace hotkey {
@@ -26,7 +26,7 @@ ShellExecuteWProc ShellExecuteFunction() {
 
 // The host's executable path in full, however long, terminated. A path cut at the end of a
 // buffer names a folder above the host's (or another folder altogether): false then.
-bool HostPath(ui::Array<wchar_t>& path) {
+bool HostPath(base::Array<wchar_t>& path) {
     for (DWORD size = MAX_PATH; size <= kLongestPath; size *= 2) {
         path.Shrink(0);
         wchar_t* buffer = path.Extend(size);
@@ -44,10 +44,10 @@ bool HostPath(ui::Array<wchar_t>& path) {
 
 // Wide text to UTF-8 and back; false for text that does not convert exactly (an unpaired
 // surrogate) or when memory ran out.
-bool ToUtf8(const wchar_t* text, ui::Text& out) {
+bool ToUtf8(const wchar_t* text, base::Text& out) {
     const int n = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 0) return false;
-    ui::Array<char> bytes;
+    base::Array<char> bytes;
     char* buffer = bytes.Extend(static_cast<size_t>(n));
     if (buffer == nullptr ||
         ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, buffer, n, nullptr, nullptr) != n)
@@ -55,7 +55,7 @@ bool ToUtf8(const wchar_t* text, ui::Text& out) {
     return out.Assign(buffer);
 }
 
-bool ToWide(const char* text, ui::Array<wchar_t>& out) {
+bool ToWide(const char* text, base::Array<wchar_t>& out) {
     const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
     if (n <= 0) return false;
     out.Shrink(0);
@@ -65,15 +65,15 @@ bool ToWide(const char* text, ui::Array<wchar_t>& out) {
 
 }  // namespace
 
-void StartViewer(HWND owner, ui::Text& viewerPath) {
+void StartViewer(HWND owner, base::Text& viewerPath) {
     if (viewerPath.empty()) {
-        ui::Array<wchar_t> host;
-        ui::Text executable, viewer;
+        base::Array<wchar_t> host;
+        base::Text executable, viewer;
         if (!HostPath(host) || !ToUtf8(host.data(), executable) || !ViewerPathFor(executable.c_str(), viewer))
             return;
-        viewerPath = static_cast<ui::Text&&>(viewer);
+        viewerPath = static_cast<base::Text&&>(viewer);
     }
-    ui::Array<wchar_t> file;
+    base::Array<wchar_t> file;
     if (!ToWide(viewerPath.c_str(), file)) return;
     if (ShellExecuteWProc shellExecute = ShellExecuteFunction())
         shellExecute(owner, nullptr, file.data(), L"0,1,", nullptr, SW_SHOW);

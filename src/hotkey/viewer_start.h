@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace hotkey {
 
@@ -10,6 +10,6 @@ namespace hotkey {
 // executable and nowhere else. `viewerPath` keeps the viewer's path from the first start on, as
 // UTF-8 so that any folder name survives; while the host's path cannot be read in full, it stays
 // empty and nothing is started. Nothing is reported either way.
-void StartViewer(HWND owner, ui::Text& viewerPath);
+void StartViewer(HWND owner, base::Text& viewerPath);
 
 }  // namespace hotkey

@@ -55,7 +55,7 @@ bool DevicePage::FillOutputList(int k) {
     const ui::ComboBox& list = m_cbTarget[k];
     // The template may carry items of its own; the list shows exactly the target's outputs.
     list.ResetContent();
-    ui::Text label, item;
+    base::Text label, item;
     if (!ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1, label)) return false;
     for (int n = 1; n <= m_nItemCount[k - 1]; ++n) {
         if (!item.Assign(label.c_str(), label.size()) || !item.Append(" ") || !item.AppendInt(n) ||
@@ -112,7 +112,7 @@ bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placehold
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
     hint.SetIcon(::LoadIconA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDI_HINT)));
-    ui::Text text;
+    base::Text text;
     if (!ui::LoadText(text_id, text)) return false;
     // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
     // lack of memory is a failure.

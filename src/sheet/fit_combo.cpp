@@ -1,7 +1,7 @@
 #include "sheet/fit_combo.h"
 
 #include "ui/selected_object.h"
-#include "ui/text.h"
+#include "base/text.h"
 #include "ui/window_dc.h"
 
 namespace sheet {
@@ -11,7 +11,7 @@ int FitComboDroppedWidth(const ui::ComboBox& list) {
     ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(list.Send(WM_GETFONT)));
     int widest = 0;
     const int count = list.GetCount();
-    ui::Text text;
+    base::Text text;
     for (int i = 0; i < count; ++i) {
         // An item that cannot be read for lack of memory is measured as empty.
         if (!list.GetItemText(i, text)) text.Clear();

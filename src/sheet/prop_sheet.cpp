@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "resource.h"
-#include "ui/memory.h"
+#include "base/memory.h"
 #include "ui/strings.h"
 
 namespace sheet {
@@ -14,7 +14,7 @@ CPropSheet::CPropSheet(HWND parent, UINT start_page) : ui::PropertySheet(parent,
 }
 
 CPropSheet::~CPropSheet() {
-    for (_JoystickSetting* work : m_arrWork) ui::Delete(work);
+    for (_JoystickSetting* work : m_arrWork) base::Delete(work);
     m_arrWork.Clear();
 }
 
@@ -22,10 +22,10 @@ bool CPropSheet::LoadTitle(UINT caption_id) { return ui::LoadText(caption_id, m_
 
 bool CPropSheet::AddDevicePage(int device, _JoystickSetting* live) {
     if (device < 0 || device >= kDeviceCount || live == nullptr) return true;
-    _JoystickSetting* work = ui::New<_JoystickSetting>(*live);
+    _JoystickSetting* work = base::New<_JoystickSetting>(*live);
     if (work == nullptr) return false;
     if (!m_arrWork.Push(work)) {
-        ui::Delete(work);
+        base::Delete(work);
         return false;
     }
     DevicePage& page = m_pages[device];

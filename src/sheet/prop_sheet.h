@@ -3,9 +3,9 @@
 #pragma once
 #include "ZOVazaRid_UI.h"
 #include "sheet/device_page.h"
-#include "ui/array.h"
+#include "base/array.h"
 #include "ui/property_sheet.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace sheet {
 
@@ -25,10 +25,10 @@ public:
     INT_PTR DoModal() override;
 
 private:
-    ui::Text m_strTitle;
+    base::Text m_strTitle;
     int m_bPageAdded[kDeviceCount] = {};
     DevicePage m_pages[kDeviceCount];
-    ui::Array<_JoystickSetting*> m_arrWork;  // owned, in the order the pages were added
+    base::Array<_JoystickSetting*> m_arrWork;  // owned, in the order the pages were added
 };
 
 // Lets the user edit the records of the present devices (records[i] of device i where present[i]

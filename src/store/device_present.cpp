@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "store/reg_key.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace store {
 
@@ -19,7 +19,7 @@ int IsDevicePresent(int index) {
         return 0;
     const UniqueKey key(opened);
     char name[24] = "Port";
-    ::strcat(name, ui::Decimal(index + 1).c_str());
+    ::strcat(name, base::Decimal(index + 1).c_str());
     // Only the length matters: with a size of 0 the query reports the data's length (or leaves
     // 0 for a missing value) whatever it returns, and never writes into the buffer.
     BYTE data[6] = {};

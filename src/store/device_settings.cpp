@@ -6,8 +6,8 @@
 
 #include "store/profile_file.h"
 #include "store/record_rules.h"
-#include "ui/number.h"
-#include "ui/text.h"
+#include "base/number.h"
+#include "base/text.h"
 
 namespace store {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct SectionName {
     explicit SectionName(int index) {
         ::strcpy(text, "ZoJoystick");
-        ::strcat(text, ui::Decimal(index + 1).c_str());
+        ::strcat(text, base::Decimal(index + 1).c_str());
     }
     char text[24];
 };
@@ -26,16 +26,16 @@ struct SectionName {
 // profile functions hand out "" for such a key, not the default text.
 int ReadInt(const SectionName& section, const char* key, int fallback) {
     char value[64];
-    ::GetPrivateProfileStringA(section.text, key, ui::Decimal(fallback).c_str(), value, sizeof value,
+    ::GetPrivateProfileStringA(section.text, key, base::Decimal(fallback).c_str(), value, sizeof value,
                                kProfileFile);
     value[sizeof value - 1] = '\0';
     const char* p = value;
-    while (ui::IsBlank(*p)) ++p;
-    return *p == '\0' ? fallback : ui::ReadInt(value);
+    while (base::IsBlank(*p)) ++p;
+    return *p == '\0' ? fallback : base::ReadInt(value);
 }
 
 void WriteInt(const SectionName& section, const char* key, int value) {
-    ::WritePrivateProfileStringA(section.text, key, ui::Decimal(value).c_str(), kProfileFile);
+    ::WritePrivateProfileStringA(section.text, key, base::Decimal(value).c_str(), kProfileFile);
 }
 
 }  // namespace

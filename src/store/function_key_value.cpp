@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "ui/number.h"
+#include "base/number.h"
 
 namespace store {
 
@@ -13,7 +13,7 @@ FunctionKeyValue SplitFunctionKeyValue(const char* text) {
     for (int n = 0; n < 3; ++n) {
         const char* comma = ::strchr(field, ',');
         const size_t length = comma ? static_cast<size_t>(comma - field) : ::strlen(field);
-        v.number[n] = ui::ReadInt(field, length);
+        v.number[n] = base::ReadInt(field, length);
         if (!comma) break;
         field = comma + 1;
     }

@@ -8,7 +8,7 @@ struct FunctionKeyValue {
 };
 
 // Field n is the text after the n-th comma up to the next one; text after a third comma is
-// ignored. Each field reads as ui::ReadInt reads it (leading blanks and a sign allowed,
+// ignored. Each field reads as base::ReadInt reads it (leading blanks and a sign allowed,
 // saturating); a missing, empty or non-numeric field gives 0.
 FunctionKeyValue SplitFunctionKeyValue(const char* text);
 

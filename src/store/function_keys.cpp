@@ -6,7 +6,7 @@
 
 #include "store/function_key_value.h"
 #include "store/profile_file.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace store {
 namespace {
@@ -22,7 +22,7 @@ void ReadFunctionKeys(_FunctionKeySet* const (&blocks)[kFunctionKeySetCount]) {
     char buffer[kValueBuffer];
     for (int k = 1; k <= kKeyCount; ++k) {
         char key[16] = "ZO_F";
-        ::strcat(key, ui::Decimal(k).c_str());
+        ::strcat(key, base::Decimal(k).c_str());
         for (int s = 1; s <= kFunctionKeySetCount; ++s) {
             ::memset(buffer, 0, sizeof buffer);
             if (s == 1) {
@@ -33,7 +33,7 @@ void ReadFunctionKeys(_FunctionKeySet* const (&blocks)[kFunctionKeySetCount]) {
                 ::memcpy(buffer, setOneText, sizeof buffer);
             } else {
                 char section[24] = "ZoFunctionKey";
-                ::strcat(section, ui::Decimal(s).c_str());
+                ::strcat(section, base::Decimal(s).c_str());
                 ::GetPrivateProfileStringA(section, key, setOneText, buffer, kValueBuffer, kProfileFile);
             }
             buffer[kValueBuffer - 1] = '\0';

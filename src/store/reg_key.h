@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/handle.h"
+#include "base/handle.h"
 
 namespace store {
 
@@ -12,6 +12,6 @@ struct RegKeyTraits {
     static void Close(Handle h) { ::RegCloseKey(h); }
 };
 
-using UniqueKey = ui::UniqueHandle<RegKeyTraits>;
+using UniqueKey = base::UniqueHandle<RegKeyTraits>;
 
 }  // namespace store

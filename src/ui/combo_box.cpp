@@ -1,14 +1,14 @@
 #include "ui/combo_box.h"
 
-#include "ui/array.h"
+#include "base/array.h"
 
 namespace ui {
 
-bool ComboBox::GetItemText(int index, Text& out) const {
+bool ComboBox::GetItemText(int index, base::Text& out) const {
     out.Clear();
     LRESULT n = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
     if (n == CB_ERR || n <= 0) return true;
-    Array<char> buffer;
+    base::Array<char> buffer;
     if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
     buffer.data()[0] = '\0';
     LRESULT got = Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));

@@ -1,7 +1,7 @@
 // Drop-down list (combo box) with the operations the module uses.
 #pragma once
 #include "ui/control.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace ui {
 
@@ -18,7 +18,7 @@ public:
     int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
     void SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WPARAM>(index)); }
     // Item text into `out`; "" for an index out of range. False when memory ran out.
-    bool GetItemText(int index, Text& out) const;
+    bool GetItemText(int index, base::Text& out) const;
     void SetDroppedWidth(int width) const { Send(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width)); }
 };
 

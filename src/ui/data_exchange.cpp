@@ -1,6 +1,6 @@
 #include "ui/data_exchange.h"
 
-#include "ui/number.h"
+#include "base/number.h"
 
 namespace ui {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 // Digits with optional blanks around them and no more than an unsigned 32-bit value.
 bool ParseUnsigned(const char* text, unsigned& out) {
     const char* p = text;
-    while (IsBlank(*p)) ++p;
+    while (base::IsBlank(*p)) ++p;
     const char* start = p;
     unsigned long long v = 0;
     while (*p >= '0' && *p <= '9') {
@@ -17,7 +17,7 @@ bool ParseUnsigned(const char* text, unsigned& out) {
         ++p;
     }
     if (p == start) return false;
-    while (IsBlank(*p)) ++p;
+    while (base::IsBlank(*p)) ++p;
     if (*p != '\0') return false;
     out = static_cast<unsigned>(v);
     return true;
@@ -29,7 +29,7 @@ void DataExchange::Text(int id, unsigned& value) {
     if (m_bFailed) return;
     HWND control = ::GetDlgItem(m_hDialog, id);
     if (!m_bSave) {
-        ::SetWindowTextA(control, Decimal(static_cast<long long>(value)).c_str());
+        ::SetWindowTextA(control, base::Decimal(static_cast<long long>(value)).c_str());
         return;
     }
     // A number needs no heap: what does not fit here is no unsigned number anyway.

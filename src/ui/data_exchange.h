@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace ui {
 

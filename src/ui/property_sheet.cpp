@@ -22,7 +22,7 @@ bool PropertySheet::SetTitle(const char* title, DWORD style) {
 }
 
 INT_PTR PropertySheet::DoModal() {
-    Array<PROPSHEETPAGEA> descriptions;
+    base::Array<PROPSHEETPAGEA> descriptions;
     if (!descriptions.Reserve(m_arrPages.size())) return -1;
     for (PropertyPage* page : m_arrPages) descriptions.Push(page->Description());
 

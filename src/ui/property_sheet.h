@@ -7,9 +7,9 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include "ui/array.h"
+#include "base/array.h"
 #include "ui/subclass.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace ui {
 
@@ -63,11 +63,11 @@ private:
     void Wake();
     INT_PTR RunLoop(HWND sheet);
 
-    Text m_strCaption;
+    base::Text m_strCaption;
     HWND m_hParent;
     UINT m_nStartPage;
     DWORD m_dwFlags = PSH_DEFAULT;
-    Array<PropertyPage*> m_arrPages;
+    base::Array<PropertyPage*> m_arrPages;
     Window m_window{*this};
     HWND m_hSheet = nullptr;
     bool m_bEnded = false;

@@ -1,11 +1,11 @@
 #include "ui/strings.h"
 
-#include "ui/array.h"
+#include "base/array.h"
 #include "ui/module.h"
 
 namespace ui {
 
-bool LoadText(UINT id, Text& out) {
+bool LoadText(UINT id, base::Text& out) {
     out.Clear();
     // LoadStringW with a zero length hands out a pointer to the resource text itself, so any
     // length works without guessing a buffer size.
@@ -14,17 +14,17 @@ bool LoadText(UINT id, Text& out) {
     if (n <= 0 || text == nullptr) return true;
     int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, n, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return true;
-    Array<char> buffer;
+    base::Array<char> buffer;
     if (!buffer.Reserve(static_cast<size_t>(bytes))) return false;
     bytes = ::WideCharToMultiByte(CP_ACP, 0, text, n, buffer.data(), bytes, nullptr, nullptr);
     return out.Assign(buffer.data(), bytes > 0 ? static_cast<size_t>(bytes) : 0);
 }
 
-bool WindowText(HWND hwnd, Text& out) {
+bool WindowText(HWND hwnd, base::Text& out) {
     out.Clear();
     int n = ::GetWindowTextLengthA(hwnd);
     if (n <= 0) return true;
-    Array<char> buffer;
+    base::Array<char> buffer;
     if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
     int got = ::GetWindowTextA(hwnd, buffer.data(), n + 1);
     return out.Assign(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0);

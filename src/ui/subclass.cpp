@@ -1,6 +1,6 @@
 #include "ui/subclass.h"
 
-#include "ui/array.h"
+#include "base/array.h"
 
 namespace ui {
 namespace {
@@ -15,7 +15,7 @@ struct Entry {
     Subclass* object;
     WNDPROC original;
 };
-Array<Entry> g_entries;
+base::Array<Entry> g_entries;
 
 Entry* Find(HWND hwnd) {
     for (Entry& e : g_entries)

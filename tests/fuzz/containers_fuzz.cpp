@@ -1,4 +1,4 @@
-// The class layer's own containers (ui::Text, ui::StringList, ui::Array of a type that owns
+// The class layer's own containers (base::Text, base::StringList, base::Array of a type that owns
 // memory) driven by a fuzz-chosen sequence of operations beside a standard-library model; the
 // sanitizers watch the moves, growth and destruction, the model the contents.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "fuzz_text.h"
-#include "ui/array.h"
-#include "ui/string_list.h"
-#include "ui/text.h"
+#include "base/array.h"
+#include "base/string_list.h"
+#include "base/text.h"
 
 namespace {
 
-void Check(const ui::Text& text, const std::string& model) {
+void Check(const base::Text& text, const std::string& model) {
     FUZZ_CHECK(text.size() == model.size() && text.empty() == model.empty());
     FUZZ_CHECK(::memcmp(text.c_str(), model.c_str(), model.size() + 1) == 0);
 }
 
-void Check(const ui::StringList& list, const std::vector<std::string>& model) {
+void Check(const base::StringList& list, const std::vector<std::string>& model) {
     FUZZ_CHECK(list.size() == model.size());
     for (size_t i = 0; i < model.size(); ++i)
         FUZZ_CHECK(::memcmp(list[i], model[i].c_str(), model[i].size() + 1) == 0);
 }
 
-void Check(const ui::Array<std::string>& array, const std::vector<std::string>& model) {
+void Check(const base::Array<std::string>& array, const std::vector<std::string>& model) {
     FUZZ_CHECK(array.size() == model.size());
     for (size_t i = 0; i < model.size(); ++i) FUZZ_CHECK(array[i] == model[i]);
 }
@@ -33,11 +33,11 @@ void Check(const ui::Array<std::string>& array, const std::vector<std::string>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    ui::Text text[2];
+    base::Text text[2];
     std::string textModel[2];
-    ui::StringList list[2];
+    base::StringList list[2];
     std::vector<std::string> listModel[2];
-    ui::Array<std::string> array;
+    base::Array<std::string> array;
     std::vector<std::string> arrayModel;
 
     while (in.remaining_bytes() > 0) {
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 14:
                 if (in.ConsumeBool()) { array.Clear(); arrayModel.clear(); }
-                else { ui::Array<std::string> moved(std::move(array)); array = std::move(moved); }
+                else { base::Array<std::string> moved(std::move(array)); array = std::move(moved); }
                 break;
             case 15: {  // written in place, as the hot-key reply reads names: room, then the length
                 const size_t room = length + in.ConsumeIntegralInRange<size_t>(0, 8);

@@ -5,8 +5,8 @@
 
 #include "fuzz_text.h"
 #include "store/record_rules.h"
-#include "ui/number.h"
-#include "ui/text.h"
+#include "base/number.h"
+#include "base/text.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool Same(const _JoystickSetting& a, const _JoystickSetting& b) {
 
 // The store's read of a section holding these five values, each written as "%d".
 _JoystickSetting ReadAsStored(const _JoystickSetting& file) {
-    auto stored = [](long long v) { return ui::ReadInt(ui::Decimal(v).c_str()); };
+    auto stored = [](long long v) { return base::ReadInt(base::Decimal(v).c_str()); };
     _JoystickSetting r{};
     r.bMonopoly = stored(file.bMonopoly);
     if (r.bMonopoly == 0) {

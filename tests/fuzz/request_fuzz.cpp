@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The reply as OK builds it (lock, row count, then name and mark per shown row), read back.
-    ui::StringList reply;
+    base::StringList reply;
     FUZZ_CHECK(hotkey::AppendReplyHead(reply, list.m_bLock, static_cast<int>(shown.size())));
     for (const auto& row : shown) FUZZ_CHECK(hotkey::AppendReplyRow(reply, row.first.c_str(), row.second));
     FUZZ_CHECK(reply.size() == 3 + 2 * shown.size());
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Beside the request: the viewer's path and the column factors' reader.
     const std::string executable = in.ConsumeRandomLengthString(300);
-    ui::Text viewer;
+    base::Text viewer;
     const bool none = executable.empty() && in.ConsumeBool();
     FUZZ_CHECK(hotkey::ViewerPathFor(none ? nullptr : fuzz::Exact(executable).get(), viewer));
     const size_t slash = std::string(executable.c_str()).rfind('\\');

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-namespace ui {
+namespace base {
 
 // The blanks a number may begin with: space, tab, line feed, vertical tab, form feed, return.
 inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -15,4 +15,4 @@ int ReadInt(const char* text);
 // The same within the first `length` characters of `text`.
 int ReadInt(const char* text, std::size_t length);
 
-}  // namespace ui
+}  // namespace base

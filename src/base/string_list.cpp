@@ -1,8 +1,8 @@
-#include "ui/string_list.h"
+#include "base/string_list.h"
 
 #include <string.h>
 
-namespace ui {
+namespace base {
 
 bool StringList::Reserve(std::size_t count, std::size_t chars) {
     return m_arrOffset.Reserve(m_arrOffset.size() + count) &&
@@ -44,4 +44,4 @@ void StringList::Swap(StringList& other) noexcept {
     other.m_nCommitted = committed;
 }
 
-}  // namespace ui
+}  // namespace base

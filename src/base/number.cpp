@@ -1,8 +1,8 @@
-#include "ui/number.h"
+#include "base/number.h"
 
 #include <limits.h>
 
-namespace ui {
+namespace base {
 
 int ReadInt(const char* text) { return ReadInt(text, static_cast<std::size_t>(-1)); }
 
@@ -21,4 +21,4 @@ int ReadInt(const char* text, std::size_t length) {
     return static_cast<int>(negative ? -value : value);
 }
 
-}  // namespace ui
+}  // namespace base

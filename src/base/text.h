@@ -3,9 +3,9 @@
 #pragma once
 #include <cstddef>
 
-#include "ui/array.h"
+#include "base/array.h"
 
-namespace ui {
+namespace base {
 
 class Text {
 public:
@@ -38,4 +38,4 @@ private:
     const char* m_pText;
 };
 
-}  // namespace ui
+}  // namespace base

@@ -1,6 +1,6 @@
 // The module is built without the C++ library: these are the only allocation functions it has.
 // There is no throwing operator new on purpose, so that an allocation that could throw does not
-// link; everything allocates through ui::New and ui::Array, which give back null on failure.
+// link; everything allocates through base::New and base::Array, which give back null on failure.
 #include <stdlib.h>
 
 #include <cstddef>

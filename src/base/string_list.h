@@ -3,9 +3,9 @@
 #pragma once
 #include <cstddef>
 
-#include "ui/array.h"
+#include "base/array.h"
 
-namespace ui {
+namespace base {
 
 class StringList {
 public:
@@ -41,4 +41,4 @@ private:
     std::size_t m_nCommitted = 0;  // characters of the texts kept, terminators included
 };
 
-}  // namespace ui
+}  // namespace base

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-namespace ui {
+namespace base {
 
 // A new T on the heap, or null when memory is exhausted. Give it back with Delete.
 template <class T, class... Args>
@@ -22,4 +22,4 @@ void Delete(T* p) {
     ::free(p);
 }
 
-}  // namespace ui
+}  // namespace base

@@ -1,8 +1,8 @@
-#include "ui/text.h"
+#include "base/text.h"
 
 #include <string.h>
 
-namespace ui {
+namespace base {
 
 bool Text::Assign(const char* text) { return Assign(text, text ? ::strlen(text) : 0); }
 
@@ -47,4 +47,4 @@ Decimal::Decimal(long long value) {
     m_pText = p;
 }
 
-}  // namespace ui
+}  // namespace base

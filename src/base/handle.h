@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace ui {
+namespace base {
 
 template <class Traits>
 class UniqueHandle {
@@ -52,4 +52,4 @@ using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using UniqueImageList = UniqueHandle<ImageListTraits>;
 
-}  // namespace ui
+}  // namespace base

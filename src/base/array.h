@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace ui {
+namespace base {
 
 template <class T>
 class Array {
@@ -137,4 +137,4 @@ private:
     std::size_t m_nCapacity = 0;
 };
 
-}  // namespace ui
+}  // namespace base
