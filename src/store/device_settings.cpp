@@ -10,15 +10,13 @@
 #include "base/text.h"
 
 namespace store {
-namespace {
 
-struct SectionName {
-    explicit SectionName(int index) {
-        ::strcpy(text, "ZoJoystick");
-        ::strcat(text, base::Decimal(index + 1).c_str());
-    }
-    char text[24];
-};
+SectionName::SectionName(int index) {
+    ::strcpy(text, "ZoJoystick");
+    ::strcat(text, base::Decimal(index + 1).c_str());
+}
+
+namespace {
 
 // Every number is read as text and converted by the module's one number reader, so that a value
 // beyond the int range saturates instead of wrapping as the platform's integer read does. A key
@@ -32,10 +30,6 @@ int ReadInt(const SectionName& section, const char* key, int fallback) {
     const char* p = value;
     while (base::IsBlank(*p)) ++p;
     return *p == '\0' ? fallback : base::ReadInt(value);
-}
-
-void WriteInt(const SectionName& section, const char* key, int value) {
-    ::WritePrivateProfileStringA(section.text, key, base::Decimal(value).c_str(), kProfileFile);
 }
 
 }  // namespace
@@ -58,31 +52,23 @@ _JoystickSetting ReadDevice(int index) {
     return r;
 }
 
-void SaveDevice(int index, _JoystickSetting& r) {
-    NormaliseForSave(r);
-    const SectionName section(index);
-    WriteInt(section, "bMonopoly", r.bMonopoly);
-    WriteInt(section, "Select", r.Select);
-    WriteInt(section, "WithZOKB", r.WithZOKB);
-    WriteInt(section, "VideoOut", r.VideoOut);
-    WriteInt(section, "IdleTime", static_cast<int>(r.IdleTime));
+void SavedKeys(const _JoystickSetting& r, SavedKey (&keys)[kSavedKeyCount]) {
+    keys[0] = {"bMonopoly", r.bMonopoly};
+    keys[1] = {"Select", r.Select};
+    keys[2] = {"WithZOKB", r.WithZOKB};
+    keys[3] = {"VideoOut", r.VideoOut};
+    keys[4] = {"IdleTime", static_cast<int>(r.IdleTime)};
 }
 
-bool SettingsFileReadable() {
-    // Where the profile functions keep a bare file name: the Windows directory.
-    char path[MAX_PATH];
-    const UINT n = ::GetWindowsDirectoryA(path, MAX_PATH);
-    if (n == 0 || n + 1 + sizeof kProfileFile > MAX_PATH) return true;
-    path[n] = '\\';
-    ::memcpy(path + n + 1, kProfileFile, sizeof kProfileFile);
-    HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(file);
-        return true;
-    }
-    const DWORD error = ::GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+bool SaveDevice(int index, _JoystickSetting& r) {
+    NormaliseForSave(r);
+    const SectionName section(index);
+    SavedKey keys[kSavedKeyCount];
+    SavedKeys(r, keys);
+    for (const SavedKey& key : keys)
+        if (!::WritePrivateProfileStringA(section.text, key.name, base::Decimal(key.value).c_str(), kProfileFile))
+            return false;
+    return true;
 }
 
 }  // namespace store

@@ -1,5 +1,5 @@
 // The device sections "ZoJoystick1".."ZoJoystick8" of RukFKey.ini: reading and saving one
-// device's record, and whether the file that is there could be read at all.
+// device's record.
 #pragma once
 #include "ZOVazaRid_UI.h"
 
@@ -9,13 +9,23 @@ namespace store {
 // that the record's state makes irrelevant are not read.
 _JoystickSetting ReadDevice(int index);
 
-// Normalises `r` in place for saving and writes its five keys in file order.
-void SaveDevice(int index, _JoystickSetting& r);
+// The section of device `index` (0..7): "ZoJoystick1".."ZoJoystick8".
+struct SectionName {
+    explicit SectionName(int index);
+    char text[24];
+};
 
-// False when the settings file exists but cannot be opened for reading (another program holds
-// it without sharing, or access is denied): the profile functions then give defaults, which
-// must never be saved over what the file holds. A missing file is readable: it reads as
-// defaults and is made by the next save.
-bool SettingsFileReadable();
+// The five keys a save writes, in file order, with the values of the record `r`.
+constexpr int kSavedKeyCount = 5;
+struct SavedKey {
+    const char* name;
+    int value;  // written as signed decimal, the idle time too
+};
+void SavedKeys(const _JoystickSetting& r, SavedKey (&keys)[kSavedKeyCount]);
+
+// Normalises `r` in place for saving and writes its five keys in file order, one profile write
+// each. False at the first write the platform refuses (GetLastError tells why); the keys after
+// it are not written then.
+bool SaveDevice(int index, _JoystickSetting& r);
 
 }  // namespace store
