@@ -11,17 +11,26 @@ DWORD WriteError() {
     return error != 0 ? error : ERROR_WRITE_FAULT;
 }
 
-// A cut file with no word from the system: a full disk is what does that.
+// A cut file with no word from the system: a full disk is what does that. The disk is the one the
+// file is really on, wherever a link may lead.
 DWORD UnexplainedReason(const wchar_t* path) {
-    wchar_t folder[kSettingsPathRoom];
-    size_t n = 0, slash = 0;
-    for (; path[n] != L'\0'; ++n) {
-        folder[n] = path[n];
-        if (path[n] == L'\\') slash = n;
+    wchar_t folder[1024];
+    DWORD n = 0;
+    HANDLE file = ::CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        n = ::GetFinalPathNameByHandleW(file, folder, 1024, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        ::CloseHandle(file);
     }
-    folder[slash + 1] = L'\0';
+    if (n == 0 || n >= 1024) {
+        for (n = 0; path[n] != L'\0' && n + 1 < 1024; ++n) folder[n] = path[n];
+        folder[n] = L'\0';
+    }
+    while (n > 0 && folder[n - 1] != L'\\') --n;
+    folder[n] = L'\0';
     ULARGE_INTEGER free;
-    if (::GetDiskFreeSpaceExW(folder, &free, nullptr, nullptr) && free.QuadPart < 64 * 1024) return ERROR_DISK_FULL;
+    if (n > 0 && ::GetDiskFreeSpaceExW(folder, &free, nullptr, nullptr) && free.QuadPart < 64 * 1024)
+        return ERROR_DISK_FULL;
     return kFileNotAsWritten;
 }
 

@@ -22,9 +22,13 @@ namespace {
 // Device 2's section first, with one key, then the host's own sections: just under a page, so
 // that the five keys of the save need a second one.
 std::string FileBefore() {
+    const std::string tail = "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
     std::string s = "[ZoJoystick2]\r\nbMonopoly=0\r\n[Host]\r\n";
-    for (int i = 0; s.size() < 4000; ++i) s += "Camera" + std::to_string(i) + "=Eingang " + std::to_string(i) + "\r\n";
-    return s + "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
+    for (int i = 0; s.size() + tail.size() < 3950; ++i)
+        s += "Camera" + std::to_string(i) + "=Eingang " + std::to_string(i) + "\r\n";
+    // 4070 bytes in all: the third of the four new keys no longer fits the page.
+    s += "Note=" + std::string(4070 - 7 - s.size() - tail.size(), 'x') + "\r\n";
+    return s + tail;
 }
 
 std::string Saved(const std::string& before) {
