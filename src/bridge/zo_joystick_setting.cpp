@@ -97,12 +97,13 @@ int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
     if (m_pSetting[0] == nullptr) return -1;
     const Snapshot asCalled(*this);
     // A file that is there but cannot be read gives defaults, not its settings: no page may show
-    // them. The check is made on both sides of the read, which may meet the file held meanwhile.
+    // them. Held open while it is read, it cannot be taken away in the middle.
     for (;;) {
-        DWORD fault = store::SettingsFileFault();
-        if (fault == 0) {
-            ZoUI_Joystick_ReadData_All();
-            fault = store::SettingsFileFault();
+        DWORD fault;
+        {
+            const store::SettingsFileReader reader;
+            fault = reader.fault();
+            if (fault == 0) ZoUI_Joystick_ReadData_All();
         }
         if (fault == 0) break;
         if (!sheet::AskRetry(sheet::FileFault::kNotRead, fault)) {

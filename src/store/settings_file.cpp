@@ -48,13 +48,17 @@ bool SettingsFilePath(wchar_t (&path)[kSettingsPathRoom]) {
 
 void FlushProfileCache() { ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, kProfileFile); }
 
-DWORD SettingsFileFault() {
+SettingsFileReader::SettingsFileReader() {
     wchar_t path[kSettingsPathRoom];
-    if (!SettingsFilePath(path)) return 0;
-    FileHandle file(OpenForReading(path));
-    if (file.valid()) return 0;
+    if (!SettingsFilePath(path)) return;
+    m_hFile = OpenForReading(path);
+    if (m_hFile != INVALID_HANDLE_VALUE) return;
     const DWORD error = LastError();
-    return Missing(error) ? 0 : error;
+    if (!Missing(error)) m_dwFault = error;
+}
+
+SettingsFileReader::~SettingsFileReader() {
+    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
 }
 
 DWORD FileImage::Read(const wchar_t* path) {

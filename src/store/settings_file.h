@@ -18,10 +18,25 @@ bool SettingsFilePath(wchar_t (&path)[kSettingsPathRoom]);
 // hold and forgets it, so that what follows sees the file as it is on disk.
 void FlushProfileCache();
 
-// 0 when the settings file can be read or does not exist (it then reads as defaults and is made
-// by the next save); otherwise the system's reason why the file that is there cannot be opened
-// for reading (another program holds it without sharing, access denied).
-DWORD SettingsFileFault();
+// The settings file held open for reading, sharing it with everyone, for as long as the object
+// lives: a program that wants it without sharing meanwhile is refused, so a read in between
+// meets the file and not the defaults the profile functions give when they cannot open it.
+class SettingsFileReader {
+public:
+    SettingsFileReader();
+    ~SettingsFileReader();
+    SettingsFileReader(const SettingsFileReader&) = delete;
+    SettingsFileReader& operator=(const SettingsFileReader&) = delete;
+
+    // 0 when the file is held, or does not exist (it then reads as defaults and is made by the
+    // next save); otherwise the system's reason why the file that is there cannot be opened for
+    // reading (another program holds it without sharing, access denied).
+    DWORD fault() const { return m_dwFault; }
+
+private:
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    DWORD m_dwFault = 0;
+};
 
 // The file's bytes at one moment, or that there was no file.
 class FileImage {

@@ -180,6 +180,57 @@ INSTANTIATE_TEST_SUITE_P(Holders, FileHeldAtTheSave,
                                            HoldCase{"SharingReadsOnly", GENERIC_READ, FILE_SHARE_READ}),
                          [](const ::testing::TestParamInfo<HoldCase>& i) { return std::string(i.param.name); });
 
+// Files as editors and other programs leave them: the check after the save reads them as the
+// profile functions do, so an OK saves over them without a message and keeps all they held.
+struct OddFile {
+    const char* name;
+    std::string bytes;
+};
+
+std::string Utf16(const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string(1, c) + '\0';
+    return out;
+}
+
+class OddFileSave : public FileFault, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(OddFileSave, OkSavesWithoutAMessageAndKeepsEverything) {
+    zt::WriteIni(GetParam().bytes);
+    zt::MessageAnswerer answer({});
+    zt::DialogDriver driver([](HWND sheet) {
+        zt::ClickItem(zt::CurrentPage(sheet), IDC_MODE_KEYBOARD);
+        zt::PressOk(sheet);
+    });
+    ZoJoystickSetting store;
+    EXPECT_EQ(store.ZoUI_Joystick_DoModal(nullptr), IDOK);
+    EXPECT_TRUE(answer.Finish().empty()) << answer.Finish()[0].text;
+    zt::FlushIni();
+    auto read = [](const char* section, const char* key) {
+        char value[64] = {};
+        ::GetPrivateProfileStringA(section, key, "(none)", value, sizeof value, "RukFKey.ini");
+        return std::string(value);
+    };
+    EXPECT_EQ(read("ZoJoystick2", "WithZOKB"), "1");
+    EXPECT_EQ(read("ZoJoystick2", "IdleTime"), "60");
+    EXPECT_EQ(read("ZoJoystick2", "Select"), "3");
+    EXPECT_EQ(read("Host", "Name"), "Zentrale");
+    EXPECT_EQ(read("ZoFunctionKey", "ZO_F1"), "3,4,5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddFileSave,
+    ::testing::Values(
+        OddFile{"CommentsBlankLinesAndSpaces",
+                "; written by hand\r\n\r\n[Host]\r\n  Name = Zentrale  \r\n\r\n[zojoystick2]\r\nbmonopoly=1\r\n"
+                "Select = 3\r\nwithzokb=0\r\nVideoOut=4\r\nIdleTime=300\r\n; end of device 2\r\n\r\n"
+                "[ZoFunctionKey]\r\nZO_F1=3,4,5"},
+        OddFile{"LineFeedsOnlyAndNoLastLineEnd",
+                "[Host]\nName=Zentrale\n[ZoJoystick2]\nbMonopoly=1\nSelect=3\nWithZOKB=0\nVideoOut=4\n"
+                "IdleTime=300\n[ZoFunctionKey]\nZO_F1=3,4,5"},
+        OddFile{"Utf16", Utf16(kFile)}),
+    [](const ::testing::TestParamInfo<OddFile>& i) { return std::string(i.param.name); });
+
 TEST_F(FileFault, AMissingFileReadsAsDefaultsAndIsMadeByOkWithoutAMessage) {
     zt::RemoveIni();
     zt::MessageAnswerer answer({});
