@@ -2,19 +2,12 @@
 
 #include <windows.h>
 
-#include <string.h>
-
 #include "store/profile_file.h"
 #include "store/record_rules.h"
 #include "base/number.h"
 #include "base/text.h"
 
 namespace store {
-
-SectionName::SectionName(int index) {
-    ::strcpy(text, "ZoJoystick");
-    ::strcat(text, base::Decimal(index + 1).c_str());
-}
 
 namespace {
 
@@ -50,14 +43,6 @@ _JoystickSetting ReadDevice(int index) {
                      : CorrectedIdleTime(static_cast<unsigned>(
                            ReadInt(section, "IdleTime", static_cast<int>(kDefaultIdleTime))));
     return r;
-}
-
-void SavedKeys(const _JoystickSetting& r, SavedKey (&keys)[kSavedKeyCount]) {
-    keys[0] = {"bMonopoly", r.bMonopoly};
-    keys[1] = {"Select", r.Select};
-    keys[2] = {"WithZOKB", r.WithZOKB};
-    keys[3] = {"VideoOut", r.VideoOut};
-    keys[4] = {"IdleTime", static_cast<int>(r.IdleTime)};
 }
 
 bool SaveDevice(int index, _JoystickSetting& r) {

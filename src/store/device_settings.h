@@ -2,26 +2,13 @@
 // device's record.
 #pragma once
 #include "ZOVazaRid_UI.h"
+#include "store/device_keys.h"
 
 namespace store {
 
 // The record of device `index` (0..7) as the file gives it, corrected by the record rules. Keys
 // that the record's state makes irrelevant are not read.
 _JoystickSetting ReadDevice(int index);
-
-// The section of device `index` (0..7): "ZoJoystick1".."ZoJoystick8".
-struct SectionName {
-    explicit SectionName(int index);
-    char text[24];
-};
-
-// The five keys a save writes, in file order, with the values of the record `r`.
-constexpr int kSavedKeyCount = 5;
-struct SavedKey {
-    const char* name;
-    int value;  // written as signed decimal, the idle time too
-};
-void SavedKeys(const _JoystickSetting& r, SavedKey (&keys)[kSavedKeyCount]);
 
 // Normalises `r` in place for saving and writes its five keys in file order, one profile write
 // each. False at the first write the platform refuses (GetLastError tells why); the keys after

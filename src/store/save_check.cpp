@@ -1,7 +1,7 @@
 #include "store/save_check.h"
 
 #include "base/text.h"
-#include "store/device_settings.h"
+#include "store/device_keys.h"
 
 namespace store {
 namespace {
