@@ -18,6 +18,9 @@ bool Text::Append(const char* text) { return Append(text, text ? ::strlen(text) 
 bool Text::Append(const char* text, std::size_t length) {
     if (length == static_cast<std::size_t>(-1)) return false;
     const std::size_t size = this->size();
+    // Our own characters move with the block when it grows.
+    const bool own = text != nullptr && text >= m_arrChars.begin() && text < m_arrChars.end();
+    const std::size_t from = own ? static_cast<std::size_t>(text - m_arrChars.begin()) : 0;
     const bool terminated = !m_arrChars.empty();
     m_arrChars.Shrink(size);  // the terminator goes behind the new characters
     char* at = m_arrChars.Extend(length + 1);
@@ -26,6 +29,7 @@ bool Text::Append(const char* text, std::size_t length) {
         if (terminated) *m_arrChars.Extend(1) = '\0';
         return false;
     }
+    if (own) text = m_arrChars.begin() + from;
     if (length != 0) ::memmove(at, text, length);  // a null text may come with length 0
     at[length] = '\0';
     return true;
