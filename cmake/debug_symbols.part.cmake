@@ -5,7 +5,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   if(NOT CMAKE_OBJCOPY OR NOT CMAKE_STRIP)
     message(FATAL_ERROR "objcopy and strip of the cross toolchain are needed for the symbols file")
   endif()
-  target_compile_options(ZOVazaRid_UI PRIVATE -g)
+  target_compile_options(zo_module PRIVATE -g)
   set(ZO_DEBUG_FILE ZOVazaRid_UI.dll.debug)
   add_custom_command(TARGET ZOVazaRid_UI POST_BUILD
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:ZOVazaRid_UI> ${ZO_DEBUG_FILE}

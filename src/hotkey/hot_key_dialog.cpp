@@ -37,9 +37,8 @@ ShellExecuteAProc ShellExecuteFunction() {
 
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
-    const INT_PTR result = dialog.DoModal(nullptr);
-    if (dialog.replied()) return Outcome::kConfirmed;
-    return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
+    dialog.DoModal(nullptr);
+    return dialog.replied() ? Outcome::kConfirmed : Outcome::kCancelled;
 }
 
 HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/files.h"
 
 namespace {
