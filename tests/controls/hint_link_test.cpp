@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "ZOVazaRid_UI.h"
@@ -205,6 +206,9 @@ struct ClickCase {
     bool shows;
 };
 
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
 class HintClick : public HintLinkOnPage, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(HintClick, ShowsThePopupOnlyForAReleaseInside) {
@@ -239,6 +243,9 @@ struct CloseCase {
     const char* text;
     void (*close)(HWND popup, HWND page);
 };
+
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class OwnPopup : public HintLinkOnPage, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,9 @@ struct Case {
     WPARAM wp;
     int expected;
 };
+
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class CrossThread : public ::testing::TestWithParam<Case> {
 protected:

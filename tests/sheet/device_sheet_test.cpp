@@ -6,6 +6,7 @@
 #include <prsht.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,9 @@ struct OpenCase {
     Rec saved;
 };
 
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
 class PageOpens : public DeviceSheet, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(PageOpens, InTheStateOfItsRecord) {
@@ -192,6 +196,8 @@ struct ActionCase {
     PageState state;
     Rec saved;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
 class PageAction : public DeviceSheet, public ::testing::WithParamInterface<ActionCase> {};
 
@@ -365,6 +371,8 @@ struct EndCase {
     void (*end)(HWND sheet);
     int result;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class EmptySheet : public DeviceSheet, public ::testing::WithParamInterface<EndCase> {};
 

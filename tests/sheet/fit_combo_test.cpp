@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct FitCase {
     std::vector<std::string> items;
     std::string widest;
 };
+
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class FitCombo : public ::testing::TestWithParam<FitCase> {};
 

@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"idle time above 600", {"bMonopoly=1", "WithZOKB=0", "IdleTime=601"}, {1, 1, 0, 0, 600}},
         ReadCase{"missing idle time", {"bMonopoly=1", "WithZOKB=0"}, {1, 1, 0, 0, 60}},
         ReadCase{"negative idle time counts as huge", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-5"},
+                 {1, 1, 0, 0, 600}},
+        // Beyond the int range every field saturates instead of wrapping.
+        ReadCase{"bMonopoly 2^32 saturates, not 0",
+                 {"bMonopoly=4294967296", "Select=2", "WithZOKB=1", "VideoOut=1"}, {INT_MAX, 2, 1, 1, 60}},
+        ReadCase{"bMonopoly -2^32 saturates", {"bMonopoly=-4294967296"}, {INT_MIN, 1, 0, 1, 60}},
+        ReadCase{"Select 2^32 + 2 saturates, not target 2", {"bMonopoly=1", "Select=4294967298", "VideoOut=7"},
+                 {1, 1, 7, 1, 60}},
+        ReadCase{"VideoOut 2^32 + 1 saturates, not output 1", {"bMonopoly=1", "Select=2", "VideoOut=4294967297"},
+                 {1, 2, 0, 1, 60}},
+        ReadCase{"VideoOut -2^32 - 1 saturates", {"bMonopoly=1", "Select=2", "VideoOut=-4294967297"},
+                 {1, 2, INT_MIN, 1, 60}},
+        ReadCase{"WithZOKB 2^32 saturates, not the keyboard alone",
+                 {"bMonopoly=1", "WithZOKB=4294967296", "IdleTime=45"}, {1, 1, 0, INT_MAX, 60}},
+        ReadCase{"IdleTime 2^32 + 45 saturates, not 45 seconds",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=4294967341"}, {1, 1, 0, 0, 600}},
+        ReadCase{"IdleTime -2^32 saturates", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-4294967296"},
                  {1, 1, 0, 0, 600}}));
 
 TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {
