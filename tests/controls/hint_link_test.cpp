@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <map>
-#include <ostream>
 #include <string>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/input.h"
@@ -206,8 +206,7 @@ struct ClickCase {
     bool shows;
 };
 
-// A failing case names itself instead of printing its bytes.
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(ClickCase)
 
 class HintClick : public HintLinkOnPage, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -244,8 +243,7 @@ struct CloseCase {
     void (*close)(HWND popup, HWND page);
 };
 
-// A failing case names itself instead of printing its bytes.
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(CloseCase)
 
 class OwnPopup : public HintLinkOnPage, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -8,12 +8,12 @@
 
 #include <atomic>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
 
@@ -27,8 +27,7 @@ struct Case {
     int expected;
 };
 
-// A failing case names itself instead of printing its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(Case)
 
 class CrossThread : public ::testing::TestWithParam<Case> {
 protected:

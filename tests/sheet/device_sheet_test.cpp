@@ -6,12 +6,12 @@
 #include <prsht.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
@@ -162,8 +162,7 @@ struct OpenCase {
     Rec saved;
 };
 
-// A failing case names itself instead of printing its bytes.
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(OpenCase)
 
 class PageOpens : public DeviceSheet, public ::testing::WithParamInterface<OpenCase> {};
 
@@ -197,7 +196,7 @@ struct ActionCase {
     Rec saved;
 };
 
-void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(ActionCase)
 
 class PageAction : public DeviceSheet, public ::testing::WithParamInterface<ActionCase> {};
 
@@ -372,7 +371,7 @@ struct EndCase {
     int result;
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(EndCase)
 
 class EmptySheet : public DeviceSheet, public ::testing::WithParamInterface<EndCase> {};
 

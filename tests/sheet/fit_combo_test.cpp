@@ -4,11 +4,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "sheet/fit_combo.h"
+#include "support/cases.h"
 #include "support/sheet.h"
 
 namespace {
@@ -22,8 +22,7 @@ struct FitCase {
     std::string widest;
 };
 
-// A failing case names itself instead of printing its bytes.
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+ZT_CASE_NAMED(FitCase)
 
 class FitCombo : public ::testing::TestWithParam<FitCase> {};
 
