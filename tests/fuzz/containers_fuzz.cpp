@@ -113,7 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     FUZZ_CHECK(list[which].Commit(length));
                     listModel[which].push_back(s.substr(0, length));
                 } else {
-                    FUZZ_CHECK(!list[which].Commit(room + 1));  // more than was prepared is refused
+                    // More than was prepared is refused, up to lengths that would wrap around.
+                    const size_t beyond = in.ConsumeIntegralInRange<size_t>(room + 1, SIZE_MAX);
+                    FUZZ_CHECK(!list[which].Commit(beyond));
                 }
                 break;
             }
