@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace base {
 
@@ -104,14 +105,9 @@ public:
     }
 
     void Swap(Array& other) noexcept {
-        T* data = m_pData;
-        m_pData = other.m_pData;
-        other.m_pData = data;
-        const std::size_t size = m_nSize, capacity = m_nCapacity;
-        m_nSize = other.m_nSize;
-        m_nCapacity = other.m_nCapacity;
-        other.m_nSize = size;
-        other.m_nCapacity = capacity;
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nCapacity, other.m_nCapacity);
     }
 
 private:
