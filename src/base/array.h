@@ -23,6 +23,14 @@ inline std::size_t GrownCapacity(std::size_t capacity, std::size_t need, std::si
     return grown > need ? grown : need;
 }
 
+namespace detail {
+// The byte-level work of every Array, out of line so that it is there once: `data` becomes a
+// block of `count` elements of `size` bytes (realloc keeps the old block when it fails), or of
+// GrownCapacity's count for `need`, falling back to exactly `need`.
+bool ResizeBlock(void*& data, std::size_t& capacity, std::size_t count, std::size_t size);
+bool GrowBlock(void*& data, std::size_t& capacity, std::size_t need, std::size_t size, std::size_t minimum);
+}  // namespace detail
+
 template <class T>
 class Array {
     static_assert(std::is_trivially_copyable<T>::value, "Array holds plain values only");
@@ -54,13 +62,10 @@ public:
     // Room for `count` elements in all, without growing again.
     bool Reserve(std::size_t count) {
         if (count <= m_nCapacity) return true;
-        if (count > static_cast<std::size_t>(-1) / sizeof(T)) return false;
-        // The block moves in place where the heap can; realloc keeps the old one when it fails.
-        T* data = static_cast<T*>(::realloc(m_pData, count * sizeof(T)));
-        if (data == nullptr) return false;
-        m_pData = data;
-        m_nCapacity = count;
-        return true;
+        void* data = m_pData;
+        const bool made = detail::ResizeBlock(data, m_nCapacity, count, sizeof(T));
+        m_pData = static_cast<T*>(data);
+        return made;
     }
     // Room for `count` elements more than there are.
     bool ReserveMore(std::size_t count) {
@@ -116,8 +121,10 @@ private:
         if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
         const std::size_t need = m_nSize + count;
         if (need <= m_nCapacity) return true;
-        const std::size_t grown = GrownCapacity(m_nCapacity, need, sizeof(T), minimum);
-        return grown != 0 && (Reserve(grown) || Reserve(need));
+        void* data = m_pData;
+        const bool made = detail::GrowBlock(data, m_nCapacity, need, sizeof(T), minimum);
+        m_pData = static_cast<T*>(data);
+        return made;
     }
 
     T* m_pData = nullptr;
