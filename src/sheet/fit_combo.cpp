@@ -11,12 +11,12 @@ int FitComboDroppedWidth(const ui::ComboBox& list) {
     ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(list.Send(WM_GETFONT)));
     int widest = 0;
     const int count = list.GetCount();
-    base::Text text;
+    base::WideText text;
     for (int i = 0; i < count; ++i) {
         // An item that cannot be read for lack of memory is measured as empty.
         if (!list.GetItemText(i, text)) text.Clear();
         SIZE size = {0, 0};
-        if (dc && ::GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size) &&
+        if (dc && ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size) &&
             size.cx > widest)
             widest = static_cast<int>(size.cx);
     }

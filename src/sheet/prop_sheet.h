@@ -24,7 +24,7 @@ public:
     INT_PTR DoModal() override;
 
 private:
-    base::Text m_strTitle;
+    base::WideText m_strTitle;
     int m_bPageAdded[store::kDeviceCount] = {};
     DevicePage m_pages[store::kDeviceCount];
     base::Array<_JoystickSetting*> m_arrWork;  // owned, in the order the pages were added
