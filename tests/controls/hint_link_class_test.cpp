@@ -22,12 +22,12 @@ constexpr int kLinkId = 100;
 const wchar_t kText[] = L"Hilfe zum Ger\u00E4t \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
 const wchar_t kLongerText[] = L"Gr\u00F6\u00DFe und Stra\u00DFe: \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
 
-// The module's calls of CreateFontA in this program: the `fail`-th one (from 1) makes no font.
+// The module's calls of CreateFontW in this program: the `fail`-th one (from 1) makes no font.
 int g_fontCalls = 0;
 int g_failFont = 0;
-decltype(&::CreateFontA) g_realCreateFont = nullptr;
+decltype(&::CreateFontW) g_realCreateFont = nullptr;
 HFONT WINAPI CountedCreateFont(int h, int w, int e, int o, int weight, DWORD i, DWORD u, DWORD s, DWORD c,
-                               DWORD op, DWORD cp, DWORD q, DWORD pf, LPCSTR face) {
+                               DWORD op, DWORD cp, DWORD q, DWORD pf, LPCWSTR face) {
     if (++g_fontCalls == g_failFont) return nullptr;
     return g_realCreateFont(h, w, e, o, weight, i, u, s, c, op, cp, q, pf, face);
 }
@@ -226,7 +226,7 @@ TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
 // A press that began elsewhere is no click, even when it is released over the hint.
 TEST_F(HintLinkClass, PressElsewhereReleasedOverTheHintShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     zt::MessageLog log(static_, {WM_LBUTTONDOWN, WM_LBUTTONUP});
     zt::MoveOnto(zt::ClientToScreenPoint(host_, 10, 150));
     zt::LeftDown();
@@ -242,12 +242,12 @@ TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     controls::HintLink::ConfigureResult result;
     {
-        zt::ImportPatch fonts(::GetModuleHandleA(nullptr), "gdi32.dll", "CreateFontA", &CountedCreateFont);
+        zt::ImportPatch fonts(::GetModuleHandleA(nullptr), "gdi32.dll", "CreateFontW", &CountedCreateFont);
         ASSERT_TRUE(fonts.patched());
-        g_realCreateFont = fonts.Original<decltype(&::CreateFontA)>("CreateFontA");
+        g_realCreateFont = fonts.Original<decltype(&::CreateFontW)>("CreateFontW");
         g_fontCalls = 0;
         g_failFont = 2;  // the hover font is made first
-        result = link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial");
+        result = link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial");
         EXPECT_EQ(g_fontCalls, 2);
     }
     EXPECT_EQ(result, controls::HintLink::kNotReady);
@@ -262,7 +262,7 @@ TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
 // when it notices that it lost the activation.
 TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     link_.ShowPopup();
     HWND first = zt::FindHelpPopup();
     ASSERT_NE(first, nullptr);
@@ -272,14 +272,14 @@ TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
     EXPECT_FALSE(::IsWindow(first));
     HWND second = zt::FindHelpPopup();
     EXPECT_NE(second, nullptr);
-    EXPECT_EQ(zt::TextOf(second), "Ein Hilfetext");
+    EXPECT_EQ(zt::WideTextOf(second), L"Ein Hilfetext");
 }
 
 // Entering takes the capture and repaints once; moving on inside changes nothing; leaving gives
 // the capture back and repaints again.
 TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     zt::Pump(30);
     const POINT centre = zt::CentreOf(static_);
     zt::MessageLog log(static_, {WM_PAINT, WM_CAPTURECHANGED});
@@ -303,16 +303,17 @@ TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
 // sized for it. A text of another extent is.
 TEST_F(HintLinkClass, NewTextResizesOnlyForAnotherExtent) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     zt::Pump(30);
     zt::MessageLog log(static_, {WM_WINDOWPOSCHANGING});
     // The same letters in another order: the same extent.
-    ::SetWindowTextA(static_, "Ger\xE4t zum Hilfe");
+    const wchar_t reordered[] = L"Ger\u00E4t zum Hilfe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
+    ASSERT_EQ(ArialExtent(reordered, false).cx, ArialExtent(kText, false).cx);
+    ::SetWindowTextW(static_, reordered);
     ::UpdateWindow(static_);
     zt::Pump(30);
-    ASSERT_EQ(ArialExtent("Ger\xE4t zum Hilfe", false).cx, ArialExtent("Hilfe zum Ger\xE4t", false).cx);
     EXPECT_EQ(log.Take(), "");
-    ::SetWindowTextA(static_, "Hilfe");
+    ::SetWindowTextW(static_, L"Hilfe");
     ::UpdateWindow(static_);
     zt::Pump(30);
     EXPECT_EQ(log.Take(), "WM_WINDOWPOSCHANGING");
