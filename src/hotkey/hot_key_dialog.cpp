@@ -19,9 +19,8 @@ constexpr int kColumns = 3;       // the third has no strings and so no title an
 
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
-    const INT_PTR result = dialog.DoModal(nullptr);
-    if (dialog.replied()) return Outcome::kConfirmed;
-    return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
+    dialog.DoModal(nullptr);
+    return dialog.replied() ? Outcome::kConfirmed : Outcome::kCancelled;
 }
 
 HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)

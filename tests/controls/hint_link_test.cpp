@@ -12,6 +12,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/cases.h"
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -208,6 +209,8 @@ struct ClickCase {
     bool shows;
 };
 
+ZT_CASE_NAMED(ClickCase)
+
 class HintClick : public HintLinkOnPage, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(HintClick, ShowsThePopupOnlyForAReleaseInside) {
@@ -242,6 +245,8 @@ struct CloseCase {
     const char* text;
     void (*close)(HWND popup, HWND page);
 };
+
+ZT_CASE_NAMED(CloseCase)
 
 class OwnPopup : public HintLinkOnPage, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"

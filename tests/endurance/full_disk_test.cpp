@@ -10,7 +10,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"

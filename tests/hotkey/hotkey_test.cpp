@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "checkbox_pixels.h"
-#include "hotkey_host.h"
+#include "support/checkbox_pixels.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/process_resources.h"

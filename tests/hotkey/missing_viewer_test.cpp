@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/import_patch.h"

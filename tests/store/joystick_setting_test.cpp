@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/files.h"
 
 namespace {
@@ -112,7 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"digits after blanks are read", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  120"},
                  {1, 1, 0, 0, 120}},
         ReadCase{"text without digits is a number 0", {"bMonopoly=1", "WithZOKB=x", "IdleTime=abc"},
-                 {1, 1, 0, 0, 30}}));
+                 {1, 1, 0, 0, 30}},
+        // Beyond the int range every field saturates instead of wrapping.
+        ReadCase{"bMonopoly 2^32 saturates, not 0",
+                 {"bMonopoly=4294967296", "Select=2", "WithZOKB=1", "VideoOut=1"}, {INT_MAX, 2, 1, 1, 60}},
+        ReadCase{"bMonopoly -2^32 saturates", {"bMonopoly=-4294967296"}, {INT_MIN, 1, 0, 1, 60}},
+        ReadCase{"Select 2^32 + 2 saturates, not target 2", {"bMonopoly=1", "Select=4294967298", "VideoOut=7"},
+                 {1, 1, 7, 1, 60}},
+        ReadCase{"VideoOut 2^32 + 1 saturates, not output 1", {"bMonopoly=1", "Select=2", "VideoOut=4294967297"},
+                 {1, 2, 0, 1, 60}},
+        ReadCase{"VideoOut -2^32 - 1 saturates", {"bMonopoly=1", "Select=2", "VideoOut=-4294967297"},
+                 {1, 2, INT_MIN, 1, 60}},
+        ReadCase{"WithZOKB 2^32 saturates, not the keyboard alone",
+                 {"bMonopoly=1", "WithZOKB=4294967296", "IdleTime=45"}, {1, 1, 0, INT_MAX, 60}},
+        ReadCase{"IdleTime 2^32 + 45 saturates, not 45 seconds",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=4294967341"}, {1, 1, 0, 0, 600}},
+        ReadCase{"IdleTime -2^32 saturates", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-4294967296"},
+                 {1, 1, 0, 0, 600}}));
 
 TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {
     zt::SetPresentDevices({5});
