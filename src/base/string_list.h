@@ -13,6 +13,13 @@ class StringList {
 public:
     static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) - 1;
 
+    StringList() = default;
+    // A list moved from is empty and usable.
+    StringList(StringList&& other) noexcept;
+    StringList& operator=(StringList&& other) noexcept;
+    StringList(const StringList&) = delete;
+    StringList& operator=(const StringList&) = delete;
+
     std::size_t size() const { return m_arrOffset.size(); }
     // Characters of all texts, terminators included.
     std::size_t chars() const { return m_nCommitted; }
