@@ -130,9 +130,10 @@ bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placehold
 }
 
 bool DevicePage::OnKillActive() {
-    UpdateData(true);
+    // One exchange: the base step would read the same controls again and come to the same end.
+    const bool read = UpdateData(true);
     if (m_pWork) m_pWork->IdleTime = m_nIdleTime;
-    return ui::PropertyPage::OnKillActive();
+    return read;
 }
 
 bool DevicePage::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -34,11 +34,12 @@ void DataExchange::Text(int id, unsigned& value) {
     }
     // A number needs no heap: what does not fit here is no unsigned number anyway.
     char text[64] = "";
-    if (::GetWindowTextLengthA(control) >= static_cast<int>(sizeof text)) {
+    // Only a text that filled the buffer may have been cut; its length tells.
+    if (::GetWindowTextA(control, text, sizeof text) >= static_cast<int>(sizeof text) - 1 &&
+        ::GetWindowTextLengthA(control) >= static_cast<int>(sizeof text)) {
         m_bFailed = true;
         return;
     }
-    ::GetWindowTextA(control, text, sizeof text);
     unsigned read = 0;
     if (ParseUnsigned(text, read))
         value = read;

@@ -48,6 +48,11 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
     std::fflush(stdout);
 }
 
+void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept) {
+    std::printf("memory\t%s\t%.0f\t%.0f\t%.0f\t%.0f\n", work, module_peak, bare_peak, module_kept, bare_kept);
+    std::fflush(stdout);
+}
+
 void Fail(const char* fmt, ...) {
     std::fflush(stdout);
     std::fprintf(stderr, "FAILED: ");
