@@ -25,7 +25,6 @@
 #include <commctrl.h>
 #include <prsht.h>
 #include <shellapi.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <climits>
@@ -33,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +48,7 @@ using bench::Now;
 
 const char kModule[] = "ZOVazaRid_UI.dll";
 const char kEmptyDll[] = "bench_empty.dll";
+const char kEmptyLinesDll[] = "bench_empty_lines.dll";
 const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = 8;
 
@@ -231,12 +232,18 @@ struct SheetRun {
     std::vector<std::string> seen;
 };
 
-// The process's private bytes (the commit charge: Wine reports no PrivateUsage).
+// The process's private bytes: its committed private memory, summed over the address space
+// (Wine reports neither PrivateUsage nor a commit charge that moves).
 double PrivateKb() {
-    PROCESS_MEMORY_COUNTERS c = {};
-    c.cb = sizeof c;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &c, sizeof c);
-    return static_cast<double>(c.PagefileUsage) / 1024.0;
+    MEMORY_BASIC_INFORMATION m;
+    size_t sum = 0;
+    for (const char* p = nullptr; ::VirtualQuery(p, &m, sizeof m) == sizeof m;) {
+        if (m.State == MEM_COMMIT && m.Type == MEM_PRIVATE) sum += m.RegionSize;
+        const char* next = static_cast<const char*>(m.BaseAddress) + m.RegionSize;
+        if (next <= p) break;
+        p = next;
+    }
+    return static_cast<double>(sum) / 1024.0;
 }
 
 std::string DescribePage(HWND page) {
@@ -301,9 +308,9 @@ SheetRun RunSheet(Call&& call) {
                                reinterpret_cast<LPARAM>(::GetDlgItem(sheet, IDOK)));
             }
         });
-    const double before = PrivateKb();
     bench::ModalWatch w(std::move(steps));
     watch = &w;
+    const double before = PrivateKb();  // the watch's own thread and its stack left out
     mark = Now();
     const int result = call();
     const LONGLONG returned = Now();
@@ -735,31 +742,48 @@ int main(int argc, char** argv) {
                        bench::Min(bareKept));
     ::FreeLibrary(g_dll);
 
-    // 5. Load and unload, only meaningful where freeing really unloads.
+    // 5. Load and unload, only meaningful where freeing really unloads: against the empty DLL,
+    // and against the empty DLL that writes the module's two lifecycle lines, whose cost is the
+    // platform's debug-output path.
     if (::GetModuleHandleA(kModule)) Fail("%s stays loaded after FreeLibrary", kModule);
-    a.clear();
-    b.clear();
-    n.clear();
-    LoadMemory moduleMemory, emptyMemory;
-    Rotate(runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
-           [&] { return LoadAndFree(kEmptyDll, emptyMemory); }, a, b, n);
-    bench::PrintFigure("LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)", bench::Min(a),
-                       bench::Min(b), "us", 1.05);
-    bench::PrintNoise("empty vs empty, same rotation: load + unload", bench::Min(b), bench::Min(n), "us");
-    bench::PrintMemory("LoadLibraryA + FreeLibrary vs empty DLL", moduleMemory.peak_kb, emptyMemory.peak_kb,
-                       moduleMemory.kept_kb, emptyMemory.kept_kb);
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+        const bool lines = empty == kEmptyLinesDll;
+        a.clear();
+        b.clear();
+        n.clear();
+        LoadMemory moduleMemory, emptyMemory;
+        Rotate(runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
+               [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
+        bench::PrintFigure(lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
+                                 : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
+                           bench::Min(a), bench::Min(b), "us", 1.05);
+        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: load + unload"
+                                : "empty vs empty, same rotation: load + unload",
+                          bench::Min(b), bench::Min(n), "us");
+        bench::PrintMemory(lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the lines"
+                                 : "LoadLibraryA + FreeLibrary vs empty DLL",
+                           moduleMemory.peak_kb, emptyMemory.peak_kb, moduleMemory.kept_kb, emptyMemory.kept_kb);
+    }
 
-    // 6. The first load in a host without SHELL32.
-    a.clear();
-    b.clear();
-    n.clear();
-    int shellModule = 0, shellEmpty = 0;
-    const std::string modulePath = bench::Beside(kModule), emptyPath = bench::Beside(kEmptyDll);
-    Rotate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
-           [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
-    bench::PrintFigure("first load in a host without SHELL32 vs empty DLL", bench::Min(a), bench::Min(b), "us", 1.05,
-                       shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
-    bench::PrintNoise("empty vs empty, same rotation: first load", bench::Min(b), bench::Min(n), "us");
+    // 6. The first load in a host without SHELL32, against both empty DLLs.
+    const std::string modulePath = bench::Beside(kModule);
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+        const bool lines = empty == kEmptyLinesDll;
+        a.clear();
+        b.clear();
+        n.clear();
+        int shellModule = 0, shellEmpty = 0;
+        const std::string emptyPath = bench::Beside(empty);
+        Rotate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
+               [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
+        bench::PrintFigure(lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
+                                 : "first load in a host without SHELL32 vs empty DLL",
+                           bench::Min(a), bench::Min(b), "us", 1.05,
+                           shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
+        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: first load"
+                                : "empty vs empty, same rotation: first load",
+                          bench::Min(b), bench::Min(n), "us");
+    }
 
     zt::RemoveIni();
     zt::ClearPorts();
