@@ -49,7 +49,7 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
 }
 
 void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept) {
-    std::printf("memory\t%s\t%.0f\t%.0f\t%.0f\t%.0f\n", work, module_peak, bare_peak, module_kept, bare_kept);
+    std::printf("memory\t%s\t%.1f\t%.1f\t%.1f\t%.1f\n", work, module_peak, bare_peak, module_kept, bare_kept);
     std::fflush(stdout);
 }
 

@@ -39,6 +39,7 @@
 #include "ZOVazaRid_UI.h"
 #include "bench_common.h"
 #include "support/files.h"
+#include "support/process_resources.h"
 #include "ui_ids.h"
 
 namespace {
@@ -229,8 +230,13 @@ struct SheetRun {
     // Private bytes the process held above what it held before the call: the most seen while
     // the sheet was open, and what was left when the call had returned.
     double peak_kb = 0, kept_kb = 0;
+    // The same for the bytes in use in the process's heaps, which show what a page of private
+    // memory hides.
+    double heap_peak_kb = 0, heap_kept_kb = 0;
     std::vector<std::string> seen;
 };
+
+double HeapKb() { return static_cast<double>(zt::HeapBytesInUse()) / 1024.0; }
 
 // The process's private bytes: its committed private memory, summed over the address space
 // (Wine reports neither PrivateUsage nor a commit charge that moves).
@@ -282,7 +288,7 @@ SheetRun RunSheet(Call&& call) {
     SheetRun run;
     LONGLONG mark = 0;
     int tab = 0;
-    double peak = 0;
+    double peak = 0, heapPeak = 0;
     std::vector<bench::ModalWatch::Step> steps;
     bench::ModalWatch* watch = nullptr;
     auto account = [&] {
@@ -293,6 +299,7 @@ SheetRun RunSheet(Call&& call) {
         steps.push_back([&, i](HWND sheet) {
             account();
             peak = std::max(peak, PrivateKb());
+            heapPeak = std::max(heapPeak, HeapKb());
             if (i == 0) {
                 const int tabs = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet));
                 run.seen.push_back(std::to_string(tabs) + " tabs");
@@ -311,6 +318,7 @@ SheetRun RunSheet(Call&& call) {
     bench::ModalWatch w(std::move(steps));
     watch = &w;
     const double before = PrivateKb();  // the watch's own thread and its stack left out
+    const double heapBefore = HeapKb();
     mark = Now();
     const int result = call();
     const LONGLONG returned = Now();
@@ -320,6 +328,9 @@ SheetRun RunSheet(Call&& call) {
     const double after = PrivateKb();
     run.peak_kb = std::max(peak, after) - before;
     run.kept_kb = after - before;
+    const double heapAfter = HeapKb();
+    run.heap_peak_kb = std::max(heapPeak, heapAfter) - heapBefore;
+    run.heap_kept_kb = heapAfter - heapBefore;
     return run;
 }
 
@@ -516,15 +527,15 @@ void MarkedSheet(const char* side, Call&& call) {
 // Private bytes above what the process held before a load: the most while the DLL was loaded,
 // the least left after it was freed, over all runs.
 struct LoadMemory {
-    double peak_kb = 0, kept_kb = 1e300;
+    double peak_kb = 0, kept_kb = 1e300, heap_peak_kb = 0, heap_kept_kb = 1e300;
 };
 
 double LoadAndFree(const char* name, LoadMemory& memory) {
-    const double before = PrivateKb();
+    const double before = PrivateKb(), heapBefore = HeapKb();
     const LONGLONG start = Now();
     HMODULE h = ::LoadLibraryA(name);
     const LONGLONG loaded_at = Now();
-    const double loaded = PrivateKb();
+    const double loaded = PrivateKb(), heapLoaded = HeapKb();
     const LONGLONG resumed = Now();
     if (h) ::FreeLibrary(h);
     const LONGLONG end = Now();
@@ -532,6 +543,8 @@ double LoadAndFree(const char* name, LoadMemory& memory) {
     if (::GetModuleHandleA(name)) Fail("%s stays loaded after FreeLibrary", name);
     memory.peak_kb = std::max(memory.peak_kb, loaded - before);
     memory.kept_kb = std::min(memory.kept_kb, PrivateKb() - before);
+    memory.heap_peak_kb = std::max(memory.heap_peak_kb, heapLoaded - heapBefore);
+    memory.heap_kept_kb = std::min(memory.heap_kept_kb, HeapKb() - heapBefore);
     return bench::Us(loaded_at - start + end - resumed);
 }
 
@@ -704,7 +717,8 @@ int main(int argc, char** argv) {
     // 4. The sheet.
     a.clear();
     b.clear();
-    std::vector<double> n, modulePeak, moduleKept, barePeak, bareKept;
+    std::vector<double> n, modulePeak, moduleKept, barePeak, bareKept, moduleHeapPeak, moduleHeapKept, bareHeapPeak,
+        bareHeapKept;
     SheetRun lastModule, lastBare;
     auto moduleSheet = [&] {
         zt::WriteIni(kSampleIni);
@@ -716,6 +730,8 @@ int main(int argc, char** argv) {
         savedByModule = zt::ReadIni();
         modulePeak.push_back(lastModule.peak_kb);
         moduleKept.push_back(lastModule.kept_kb);
+        moduleHeapPeak.push_back(lastModule.heap_peak_kb);
+        moduleHeapKept.push_back(lastModule.heap_kept_kb);
         return lastModule.work_ms;
     };
     auto bareSheet = [&] {
@@ -730,6 +746,8 @@ int main(int argc, char** argv) {
         if (zt::ReadIni() != savedByModule) Fail("the two sheets saved different files");
         barePeak.push_back(lastBare.peak_kb);
         bareKept.push_back(lastBare.kept_kb);
+        bareHeapPeak.push_back(lastBare.heap_peak_kb);
+        bareHeapKept.push_back(lastBare.heap_kept_kb);
         return lastBare.work_ms;
     };
     const int sheetRuns = runs < 10 ? runs : 10;
@@ -738,8 +756,10 @@ int main(int argc, char** argv) {
                        bench::Min(b), "ms", 1.03,
                        "the opening re-read and the save included; per-key profile calls and the hint links' two fonts on both sides");
     bench::PrintNoise("bare vs bare, same rotation: device sheet", bench::Min(b), bench::Min(n), "ms");
-    bench::PrintMemory("device sheet, 8 pages", bench::Min(modulePeak), bench::Min(barePeak), bench::Min(moduleKept),
-                       bench::Min(bareKept));
+    bench::PrintMemory("device sheet, 8 pages: private bytes", bench::Min(modulePeak), bench::Min(barePeak),
+                       bench::Min(moduleKept), bench::Min(bareKept));
+    bench::PrintMemory("device sheet, 8 pages: heap bytes in use", bench::Min(moduleHeapPeak), bench::Min(bareHeapPeak),
+                       bench::Min(moduleHeapKept), bench::Min(bareHeapKept));
     ::FreeLibrary(g_dll);
 
     // 5. Load and unload, only meaningful where freeing really unloads: against the empty DLL,
@@ -760,9 +780,12 @@ int main(int argc, char** argv) {
         bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: load + unload"
                                 : "empty vs empty, same rotation: load + unload",
                           bench::Min(b), bench::Min(n), "us");
-        bench::PrintMemory(lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the lines"
-                                 : "LoadLibraryA + FreeLibrary vs empty DLL",
-                           moduleMemory.peak_kb, emptyMemory.peak_kb, moduleMemory.kept_kb, emptyMemory.kept_kb);
+        if (!lines) {
+            bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb, emptyMemory.peak_kb,
+                               moduleMemory.kept_kb, emptyMemory.kept_kb);
+            bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", moduleMemory.heap_peak_kb,
+                               emptyMemory.heap_peak_kb, moduleMemory.heap_kept_kb, emptyMemory.heap_kept_kb);
+        }
     }
 
     // 6. The first load in a host without SHELL32, against both empty DLLs.
