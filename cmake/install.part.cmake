@@ -1,6 +1,8 @@
 # The SDK that `cmake --install` lays out:
-#   bin/ZOVazaRid_UI.dll, bin/ZOVazaRid_UI.dll.debug (release: its symbols), bin/zovazarid-host.exe
-#   lib/libZOVazaRid_UI.dll.a (mingw hosts), lib/ZOVazaRid_UI.lib (Microsoft-ABI hosts)
+#   bin/ZOVazaRid_UI.dll, bin/zovazarid-host.exe
+#   bin/ZOVazaRid_UI.pdb, bin/ZOVazaRid_UI.dll.debug (release: its symbols, CodeView and DWARF)
+#   lib/libZOVazaRid_UI.dll.a (mingw hosts), lib/msvc/ZOVazaRid_UI.lib (Microsoft-ABI hosts),
+#   lib/ZOVazaRid_UI.def (every export)
 #   include/ZOVazaRid_UI.h
 #   lib/cmake/ZOVazaRid_UI/ (find_package(ZOVazaRid_UI): ZOVazaRid_UI::ZOVazaRid_UI for mingw hosts,
 #                            ZOVazaRid_UI::ZOVazaRid_UI_msvc for Microsoft-ABI hosts)
@@ -15,11 +17,13 @@ install(TARGETS ZOVazaRid_UI EXPORT ZOVazaRid_UITargets
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/include/ZOVazaRid_UI.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # Made by msvc_lib.part.cmake when llvm-dlltool is there.
-install(FILES ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/ZOVazaRid_UI.lib DESTINATION ${CMAKE_INSTALL_LIBDIR} OPTIONAL)
+install(FILES ${ZO_MSVC_LIB} DESTINATION ${CMAKE_INSTALL_LIBDIR}/msvc OPTIONAL)
+install(FILES ${ZO_EXPORTS_DEF} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if(TARGET zovazarid-host)
   install(TARGETS zovazarid-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ZOVazaRid_UI.dll.debug DESTINATION ${CMAKE_INSTALL_BINDIR} OPTIONAL)
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ZOVazaRid_UI.pdb ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ZOVazaRid_UI.dll.debug
+        DESTINATION ${CMAKE_INSTALL_BINDIR} OPTIONAL)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/integration.md DESTINATION docs)
 install(DIRECTORY ${ZO_EXAMPLES_DIR}/ DESTINATION examples USE_SOURCE_PERMISSIONS)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)

@@ -1,6 +1,8 @@
-# How the module is compiled and linked, in one place: the DLL, the empty DLL its loading is
+# How the module is compiled and linked, in one place: the DLL, the empty DLLs its loading is
 # measured against and the probe that proves the link line all take it from here.
 #
+# zo_as_module(target): all of the below, with the module's compiler and linker
+#   (module_toolchain.part.cmake).
 # zo_module_compile_options(target): no C++ library, no exceptions, no unwind tables, sized for
 #   weight (-Os), every function and datum in a section of its own so that the link can drop what
 #   nothing uses.
@@ -11,9 +13,10 @@
 #   which a module without exceptions never reads. No C++ library, no libgcc_s (its import
 #   library would make a 64-bit division import libgcc_s_dw2-1.dll).
 
-# The module is the only target linked by the C driver. For such a target CMake adds the C++
-# driver's own libraries (-lstdc++ -lgcc_s) and its default list of system libraries; both are
-# left out here, and the link options below name the libraries instead.
+# The module is the only target linked by the C driver. For such a target CMake adds the GNU C++
+# driver's own libraries (-lstdc++ -lgcc_s, the latter the import library of libgcc_s_dw2-1.dll,
+# from which either linker would take a 64-bit division) and its default list of system
+# libraries; both are left out here, and the link options below name the libraries instead.
 set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
 set(CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES "")
 set(CMAKE_C_STANDARD_LIBRARIES "")
@@ -37,4 +40,10 @@ function(zo_link_as_module target)
   target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
                       -Wl,--exclude-all-symbols)
   target_link_libraries(${target} PRIVATE -Wl,--start-group mingw32 mingwex msvcrt kernel32 gcc -Wl,--end-group)
+endfunction()
+
+function(zo_as_module target)
+  zo_build_with_clang(${target})
+  zo_module_compile_options(${target})
+  zo_link_as_module(${target})
 endfunction()

@@ -68,15 +68,16 @@ typedef void(__stdcall VazaRidCallback)(const char* name, int count, char** entr
 // the storage; a host only reads it.
 class ZoPtrArray {
 public:
+    ZoPtrArray() : m_pData(0), m_nSize(0), m_nMaxSize(0), m_nGrowBy(0) {}
     virtual ~ZoPtrArray() {}
     int GetSize() const { return m_nSize; }
     void* GetAt(int i) const { return m_pData[i]; }
     void* operator[](int i) const { return m_pData[i]; }
 
-    void** m_pData = nullptr;
-    int m_nSize = 0;
-    int m_nMaxSize = 0;
-    int m_nGrowBy = 0;
+    void** m_pData;
+    int m_nSize;
+    int m_nMaxSize;
+    int m_nGrowBy;
 };
 
 // The hot-key settings dialog and its reply protocol. Holds no data: every instance works on the
@@ -99,7 +100,6 @@ public:
     ZoJoystickSetting();
     ~ZoJoystickSetting();
     ZoJoystickSetting& operator=(const ZoJoystickSetting& other);
-    ZoJoystickSetting(const ZoJoystickSetting&) = delete;
 
     int ZoUI_Joystick_ReadData(int index, _JoystickSetting* out, int* present);
     int ZoUI_Joystick_DoModal(HWND parent);
@@ -110,6 +110,9 @@ public:
 protected:
     void ZoUI_Joystick_ReadData_All();
     void ZoUI_Joystick_SaveData_All();
+
+private:
+    ZoJoystickSetting(const ZoJoystickSetting&);  // not copyable; never defined
 };
 
 // The control keyboard's eight function-key sets, read once from RukFKey.ini.
@@ -117,16 +120,22 @@ class ZOVAZARID_UI_API ZoKeyboardData {
 public:
     ZoKeyboardData();
     ~ZoKeyboardData();
-    ZoKeyboardData(const ZoKeyboardData&) = delete;
-    ZoKeyboardData& operator=(const ZoKeyboardData&) = delete;
 
     ZoPtrArray m_FunctionKeySets;  // element s-1 points to the _FunctionKeySet of set s
 
 protected:
     void ZoUI_Keyboard_ReadData();
+
+private:
+    // Not copyable; never defined.
+    ZoKeyboardData(const ZoKeyboardData&);
+    ZoKeyboardData& operator=(const ZoKeyboardData&);
 };
 
-#if defined(_M_IX86) || defined(__i386__)
+// Checked wherever the compiler has static_assert (C++11, or Microsoft's compiler since 2010); the
+// header itself needs no more than C++98.
+#if (defined(_M_IX86) || defined(__i386__)) && \
+    (__cplusplus >= 201103L || (defined(_MSC_VER) && !defined(__clang__) && _MSC_VER >= 1600))
 static_assert(sizeof(_JoystickSetting) == 20, "_JoystickSetting layout");
 static_assert(sizeof(_FunctionKeySet) == 96, "_FunctionKeySet layout");
 static_assert(sizeof(ZoVazaRidUI) == 1, "ZoVazaRidUI layout");

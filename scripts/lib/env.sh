@@ -31,14 +31,29 @@ zo_start_display() {  # uses $DISPLAY when set, else starts Xvfb on a free displ
   return 1
 }
 
-zo_start_wine() {  # zo_start_wine PREFIX: makes the prefix and keeps its wineserver running
+zo_wine_prefixes=()
+
+# zo_start_wine PREFIX [LOCALE]: makes the prefix (in LOCALE, see prefix.sh) and keeps its
+# wineserver running; WINEPREFIX is left pointing at it. zo_stop ends the server of each.
+zo_start_wine() {
+  local locale=${2:-}
+  local run=()
+  [ -n "$locale" ] && run=(env "LC_ALL=$locale")
   export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all
-  "$zo_root/scripts/lib/prefix.sh" "$WINEPREFIX"
+  "$zo_root/scripts/lib/prefix.sh" "$WINEPREFIX" "$locale"
   wineserver -p
-  wine cmd /c exit >/dev/null 2>&1 </dev/null || true  # boots the prefix's services outside the tests
+  zo_wine_prefixes+=("$WINEPREFIX")
+  "${run[@]}" wine cmd /c exit >/dev/null 2>&1 </dev/null || true  # boots the prefix's services outside the tests
+}
+
+# The build's second prefix, whose user locale is Russian (ANSI code page 1251): the tests run by
+# wine-run-cp1251 use it. Start it before the main prefix, which WINEPREFIX then names.
+zo_start_wine_cp1251() {  # zo_start_wine_cp1251 BUILD_DIR
+  zo_start_wine "$1/wineprefix-cp1251" ru_RU.UTF-8
 }
 
 zo_stop() {
-  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+  local p
+  for p in "${zo_wine_prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
   if [ -n "$zo_xvfb_pid" ]; then kill "$zo_xvfb_pid" 2>/dev/null || true; wait "$zo_xvfb_pid" 2>/dev/null || true; fi
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian 12 machine: the mingw-w64 i686 cross
-# compiler, 32-bit Wine, a virtual display, GoogleTest sources, clang/lld for the MSVC-ABI host,
+# compiler, 32-bit Wine, a virtual display, GoogleTest sources, clang/lld/llvm for the module (its
+# PDB), its crash symbols test and the MSVC-ABI host,
 # clang's run-time libraries for the native fuzz targets (libFuzzer, the sanitizers),
 # imagemagick for screenshots, Liberation Sans, which the platform's font mapper uses for the
 # dialogs' "Arial" (same metrics, so the layouts come out as on Windows), Wine's own fonts, whose

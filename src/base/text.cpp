@@ -3,35 +3,61 @@
 #include <string.h>
 
 namespace base {
+namespace {
 
-bool Text::Assign(const char* text) { return Assign(text, text ? ::strlen(text) : 0); }
+template <class Char>
+std::size_t Length(const Char* text) {
+    if (text == nullptr) return 0;
+    const Char* p = text;
+    while (*p != Char()) ++p;
+    return static_cast<std::size_t>(p - text);
+}
 
-bool Text::Assign(const char* text, std::size_t length) {
+}  // namespace
+
+template <class Char>
+bool BasicText<Char>::Assign(const Char* text) { return Assign(text, Length(text)); }
+
+template <class Char>
+bool BasicText<Char>::Assign(const Char* text, std::size_t length) {
     // Room first, so that a text that does not fit leaves the old one as it was.
     if (length == static_cast<std::size_t>(-1) || !m_arrChars.Reserve(length + 1)) return false;
     m_arrChars.Shrink(0);
     return Append(text, length);
 }
 
-bool Text::Append(const char* text) { return Append(text, text ? ::strlen(text) : 0); }
+template <class Char>
+bool BasicText<Char>::Append(const Char* text) { return Append(text, Length(text)); }
 
-bool Text::Append(const char* text, std::size_t length) {
+template <class Char>
+bool BasicText<Char>::Append(const Char* text, std::size_t length) {
     if (length == static_cast<std::size_t>(-1)) return false;
     const std::size_t size = this->size();
     const bool terminated = !m_arrChars.empty();
     m_arrChars.Shrink(size);  // the terminator goes behind the new characters
-    char* at = m_arrChars.Extend(length + 1);
+    Char* at = m_arrChars.Extend(length + 1);
     if (at == nullptr) {
         // Within the room the text had: cannot fail.
-        if (terminated) *m_arrChars.Extend(1) = '\0';
+        if (terminated) *m_arrChars.Extend(1) = Char();
         return false;
     }
-    if (length != 0) ::memmove(at, text, length);  // a null text may come with length 0
-    at[length] = '\0';
+    if (length != 0) ::memmove(at, text, length * sizeof(Char));  // a null text may come with length 0
+    at[length] = Char();
     return true;
 }
 
-bool Text::AppendInt(long long value) { return Append(Decimal(value).c_str()); }
+template <class Char>
+bool BasicText<Char>::AppendInt(long long value) {
+    // Digits and the sign are the same characters in both widths.
+    const Decimal decimal(value);
+    Char digits[24];
+    std::size_t n = 0;
+    for (const char* p = decimal.c_str(); *p != '\0'; ++p) digits[n++] = static_cast<Char>(*p);
+    return Append(digits, n);
+}
+
+template class BasicText<char>;
+template class BasicText<wchar_t>;
 
 Decimal::Decimal(long long value) {
     char* end = m_szBuffer + sizeof m_szBuffer - 1;

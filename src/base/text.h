@@ -1,5 +1,5 @@
-// An owned, growable text. Every change reports whether memory sufficed; after a failed change
-// the text is as it was before.
+// An owned, growable text of narrow (Text) or wide (WideText) characters. Every change reports
+// whether memory sufficed; after a failed change the text is as it was before.
 #pragma once
 #include <cstddef>
 
@@ -7,25 +7,33 @@
 
 namespace base {
 
-class Text {
+template <class Char>
+class BasicText {
 public:
-    Text() = default;
+    BasicText() = default;
 
-    bool Assign(const char* text);
-    bool Assign(const char* text, std::size_t length);
-    bool Append(const char* text);
-    bool Append(const char* text, std::size_t length);
+    bool Assign(const Char* text);
+    bool Assign(const Char* text, std::size_t length);
+    bool Append(const Char* text);
+    bool Append(const Char* text, std::size_t length);
     bool AppendInt(long long value);
     void Clear() { m_arrChars.Shrink(0); }
 
     // Always terminated; "" for an empty text.
-    const char* c_str() const { return m_arrChars.empty() ? "" : m_arrChars.begin(); }
+    const Char* c_str() const { return m_arrChars.empty() ? kEmpty : m_arrChars.begin(); }
     std::size_t size() const { return m_arrChars.empty() ? 0 : m_arrChars.size() - 1; }
     bool empty() const { return size() == 0; }
 
 private:
-    Array<char> m_arrChars;  // the characters and their terminator; nothing at all for ""
+    static constexpr Char kEmpty[1] = {};
+    Array<Char> m_arrChars;  // the characters and their terminator; nothing at all for ""
 };
+
+using Text = BasicText<char>;
+using WideText = BasicText<wchar_t>;
+
+extern template class BasicText<char>;
+extern template class BasicText<wchar_t>;
 
 // An integer as signed decimal text (what "%d" gives), without the C runtime's formatting.
 class Decimal {

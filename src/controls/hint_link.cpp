@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include <string.h>
+#include <wchar.h>
 
 #include "controls/text_popup.h"
 #include "resource.h"
@@ -15,14 +15,14 @@
 namespace controls {
 namespace {
 
-HFONT MakeFont(int height, bool underline, unsigned charset, const char* face) {
-    return ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
+HFONT MakeFont(int height, bool underline, unsigned charset, const wchar_t* face) {
+    return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
                          static_cast<BYTE>(charset & 0xFF), 0, 0, 0, 0, face);
 }
 
-SIZE Extent(HDC dc, const base::Text& text) {
+SIZE Extent(HDC dc, const base::WideText& text) {
     SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
 }
 
@@ -30,20 +30,20 @@ SIZE Extent(HDC dc, const base::Text& text) {
 
 HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
 
-HintLink::ConfigureResult HintLink::Configure(const char* helpText, COLORREF hoverColour, int points,
-                                              unsigned charset, const char* face) {
+HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF hoverColour, int points,
+                                              unsigned charset, const wchar_t* face) {
     if (!::IsWindow(hwnd())) return kNotReady;
     ui::WindowDC dc(hwnd());
     if (!dc) return kNotReady;
-    base::Text help, last;
+    base::WideText help, last;
     if (!help.Assign(helpText) || !ui::WindowText(hwnd(), last)) return kOutOfMemory;
     int height = -::MulDiv(points, ::GetDeviceCaps(dc.get(), LOGPIXELSY), 72);
     m_fontHover.reset(MakeFont(height, true, charset, face));
     m_fontPlain.reset(MakeFont(height, false, charset, face));
     bool plainMade = static_cast<bool>(m_fontPlain);
     m_crHover = hoverColour;
-    m_strHelp = static_cast<base::Text&&>(help);
-    m_strLast = static_cast<base::Text&&>(last);
+    m_strHelp = static_cast<base::WideText&&>(help);
+    m_strLast = static_cast<base::WideText&&>(last);
     {
         ui::SelectedObject font(dc.get(), m_fontHover.get());
         SIZE extent = Extent(dc.get(), m_strLast);
@@ -56,7 +56,7 @@ HintLink::ConfigureResult HintLink::Configure(const char* helpText, COLORREF hov
             ResizeTo(extent);
         }
     }
-    m_hHandCursor = ::LoadCursorA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
+    m_hHandCursor = ::LoadCursorW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR));
     m_bReady = plainMade;
     return m_bReady ? kReady : kNotReady;
 }
@@ -65,8 +65,8 @@ void HintLink::ShowPopup() {
     if (m_strHelp.empty()) return;
     RECT w = {};
     ::GetWindowRect(hwnd(), &w);
-    HH_POPUP popup = {};
-    popup.cbStruct = sizeof(HH_POPUP);
+    WideHelpPopup popup = {};
+    popup.cbStruct = sizeof(WideHelpPopup);
     popup.hinst = nullptr;
     popup.idString = 0;
     popup.pszText = m_strHelp.c_str();
@@ -81,7 +81,7 @@ void HintLink::ShowPopup() {
 
 void HintLink::PaintBackground(HDC dc) {
     HWND parent = ::GetParent(hwnd());
-    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageA(
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageW(
                                 parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                 reinterpret_cast<LPARAM>(hwnd())))
                           : nullptr;
@@ -180,14 +180,14 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     // The static erases nothing itself: without the background the text would be drawn over
     // whatever was there before (an older, longer text, or the static's own drawing).
     PaintBackground(dc);
-    base::Text text;
+    base::WideText text;
     // Without memory for the text, the last text measured is drawn.
     const bool read = ui::WindowText(hwnd(), text);
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
         ::SetTextColor(dc, m_bHover ? m_crHover : RGB(0, 0, 0));
-        if (read && ::strcmp(text.c_str(), m_strLast.c_str()) != 0) {
-            m_strLast = static_cast<base::Text&&>(text);
+        if (read && ::wcscmp(text.c_str(), m_strLast.c_str()) != 0) {
+            m_strLast = static_cast<base::WideText&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};
             if (!::EqualRect(&r, &m_rcHot)) {
@@ -197,7 +197,7 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
         }
         ::SetBkMode(dc, TRANSPARENT);
         RECT r = m_rcHot;
-        ::DrawTextA(dc, m_strLast.c_str(), static_cast<int>(m_strLast.size()), &r, 0);
+        ::DrawTextW(dc, m_strLast.c_str(), static_cast<int>(m_strLast.size()), &r, 0);
     }
     return 0;
 }

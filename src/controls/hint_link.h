@@ -1,6 +1,7 @@
 // A static control that behaves like a link to a help text: a pointing hand over it, and a click
 // shows the help text in a pop-up beside it. It draws either a fixed icon (as on the device pages)
-// or its own window text, underlined in the hover colour while the pointer is over it.
+// or its own window text, underlined in the hover colour while the pointer is over it. Its texts
+// are wide from the resource to the screen, so its umlauts show on any system code page.
 #pragma once
 #include <windows.h>
 
@@ -28,8 +29,8 @@ public:
     // Creates the fonts, measures the control and loads the hand cursor: kReady once the control
     // is ready; kNotReady, with nothing changed, when it has no window or no device context;
     // kOutOfMemory when the texts could not be kept.
-    ConfigureResult Configure(const char* helpText, COLORREF hoverColour, int points, unsigned charset,
-                              const char* face);
+    ConfigureResult Configure(const wchar_t* helpText, COLORREF hoverColour, int points, unsigned charset,
+                              const wchar_t* face);
 
     // Shows the help text next to the control (nothing when it is empty).
     void ShowPopup();
@@ -63,8 +64,8 @@ private:
     HICON m_hIcon = nullptr;
     base::UniqueFont m_fontHover;
     base::UniqueFont m_fontPlain;
-    base::Text m_strHelp;
-    base::Text m_strLast;
+    base::WideText m_strHelp;
+    base::WideText m_strLast;
     COLORREF m_crHover = RGB(0, 0, 255);
     RECT m_rcHot = {0, 0, 0, 0};
     HCURSOR m_hHandCursor = nullptr;

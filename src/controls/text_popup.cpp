@@ -12,7 +12,7 @@
 namespace controls {
 namespace {
 
-typedef HWND(WINAPI* HtmlHelpAProc)(HWND, LPCSTR, UINT, DWORD_PTR);
+typedef HWND(WINAPI* HtmlHelpWProc)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
 // Widest line of the pop-up's text, in pixels, before it wraps.
 constexpr int kMaxTextWidth = 360;
@@ -21,7 +21,7 @@ constexpr int kMaxTextWidth = 360;
 // registers no window class of its own (one that would outlive an unloaded module).
 class OwnPopup : public ui::Subclass {
 public:
-    explicit OwnPopup(const HH_POPUP& popup)
+    explicit OwnPopup(const WideHelpPopup& popup)
         : m_crForeground(popup.clrForeground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOTEXT)
                                                                       : popup.clrForeground),
           m_crBackground(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
@@ -31,10 +31,10 @@ public:
     static HWND current;
 
     // False when memory ran out.
-    bool SetText(const char* text) { return m_strText.Assign(text ? text : ""); }
+    bool SetText(const wchar_t* text) { return m_strText.Assign(text ? text : L""); }
 
     HWND Create(HWND owner, POINT at) {
-        HWND hwnd = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "Static", "",
+        HWND hwnd = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Static", L"",
                                       WS_POPUP | WS_BORDER | SS_NOTIFY, 0, 0, 0, 0, owner, nullptr,
                                       ui::ModuleInstance(), nullptr);
         if (hwnd == nullptr) return nullptr;
@@ -42,7 +42,7 @@ public:
             ::DestroyWindow(hwnd);
             return nullptr;
         }
-        ::SetWindowTextA(hwnd, m_strText.c_str());
+        ::SetWindowTextW(hwnd, m_strText.c_str());
         RECT frame = Measure(hwnd);
         int width = frame.right - frame.left, height = frame.bottom - frame.top;
         RECT screen = WorkArea(at);
@@ -99,7 +99,7 @@ private:
     static RECT WorkArea(POINT at) {
         MONITORINFO mi = {};
         mi.cbSize = sizeof mi;
-        if (::GetMonitorInfoA(::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &mi)) return mi.rcWork;
+        if (::GetMonitorInfoW(::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &mi)) return mi.rcWork;
         RECT r = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
         return r;
     }
@@ -114,13 +114,13 @@ private:
         ui::WindowDC dc(hwnd);
         if (dc) {
             ui::SelectedObject font(dc.get(), PopupFont());
-            ::DrawTextA(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
+            ::DrawTextW(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
                         TextFormat() | DT_CALCRECT);
         }
         RECT frame = {0, 0, text.right + m_rcMargins.left + m_rcMargins.right,
                       text.bottom + m_rcMargins.top + m_rcMargins.bottom};
-        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_EXSTYLE)));
+        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_EXSTYLE)));
         return frame;
     }
 
@@ -136,13 +136,13 @@ private:
         ::SetTextColor(dc, m_crForeground);
         RECT text = {client.left + m_rcMargins.left, client.top + m_rcMargins.top,
                      client.right - m_rcMargins.right, client.bottom - m_rcMargins.bottom};
-        ::DrawTextA(dc, m_strText.c_str(), static_cast<int>(m_strText.size()), &text, TextFormat());
+        ::DrawTextW(dc, m_strText.c_str(), static_cast<int>(m_strText.size()), &text, TextFormat());
     }
 
     // Posted, so that the window is not destroyed in the middle of an activation change.
-    void Close() { ::PostMessageA(hwnd(), WM_CLOSE, 0, 0); }
+    void Close() { ::PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
 
-    base::Text m_strText;
+    base::WideText m_strText;
     COLORREF m_crForeground;
     COLORREF m_crBackground;
     RECT m_rcMargins;
@@ -152,19 +152,19 @@ HWND OwnPopup::current = nullptr;
 
 }  // namespace
 
-HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup) {
+HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
     // Loaded once and kept: its pop-up windows run on its code for as long as they are open.
     static HMODULE library = nullptr;
     if (library == nullptr) library = ::LoadLibraryA("hhctrl.ocx");
     if (library == nullptr) return nullptr;
-    HtmlHelpAProc proc = reinterpret_cast<HtmlHelpAProc>(
-        reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpA")));
+    HtmlHelpWProc proc = reinterpret_cast<HtmlHelpWProc>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpW")));
     if (proc == nullptr) return nullptr;
-    HH_POPUP copy = popup;
+    WideHelpPopup copy = popup;
     return proc(caller, nullptr, HH_DISPLAY_TEXT_POPUP, reinterpret_cast<DWORD_PTR>(&copy));
 }
 
-HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup) {
+HWND ShowOwnTextPopup(HWND caller, const WideHelpPopup& popup) {
     if (OwnPopup::current != nullptr) ::DestroyWindow(OwnPopup::current);
     HWND owner = caller ? ::GetAncestor(caller, GA_ROOT) : nullptr;
     OwnPopup* window = base::New<OwnPopup>(popup);
@@ -174,7 +174,7 @@ HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup) {
     return hwnd;
 }
 
-HWND ShowHelpPopup(HWND caller, const HH_POPUP& popup) {
+HWND ShowHelpPopup(HWND caller, const WideHelpPopup& popup) {
     if (HWND shown = HtmlHelpTextPopup(caller, popup)) return shown;
     return ShowOwnTextPopup(caller, popup);
 }

@@ -1,22 +1,37 @@
 // The help-text pop-up of the hint link. HTML Help shows it when it can; where it is missing or
 // shows nothing (as on Wine, whose HtmlHelpA returns no window for text pop-ups), the module shows
-// its own pop-up with the same text, position, colours and margins.
+// its own pop-up with the same text, position, colours and margins. Both get the text wide.
 #pragma once
 #include <windows.h>
 #include <htmlhelp.h>
 
 namespace controls {
 
-// HtmlHelpA(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, loaded on first use.
+// HH_POPUP as HTML Help's wide entry point reads it: the same fields, with wide texts.
+struct WideHelpPopup {
+    int cbStruct;
+    HINSTANCE hinst;
+    UINT idString;
+    LPCWSTR pszText;
+    POINT pt;
+    COLORREF clrForeground;
+    COLORREF clrBackground;
+    RECT rcMargins;
+    LPCWSTR pszFont;
+};
+static_assert(sizeof(WideHelpPopup) == sizeof(HH_POPUP) && sizeof(WideHelpPopup) == 52,
+              "HTML Help reads the pop-up by its size");
+
+// HtmlHelpW(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, loaded on first use.
 // Returns the window it made, or null when HTML Help is missing or failed.
-HWND HtmlHelpTextPopup(HWND caller, const HH_POPUP& popup);
+HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup);
 
 // The module's own pop-up: popup.pszText word-wrapped, its top centre at popup.pt (moved only as
 // far as needed to stay on the screen), owned by `caller`'s top-level window, closed by a click,
 // a key or losing activation. Replaces an earlier one that is still open.
-HWND ShowOwnTextPopup(HWND caller, const HH_POPUP& popup);
+HWND ShowOwnTextPopup(HWND caller, const WideHelpPopup& popup);
 
 // HTML Help first, the module's own pop-up when that shows nothing.
-HWND ShowHelpPopup(HWND caller, const HH_POPUP& popup);
+HWND ShowHelpPopup(HWND caller, const WideHelpPopup& popup);
 
 }  // namespace controls

@@ -56,11 +56,11 @@ bool DevicePage::FillOutputList(int k, HDC dc, int selected) {
     const ui::ComboBox& list = m_cbTarget[k];
     // The template may carry items of its own; the list shows exactly the target's outputs.
     list.ResetContent();
-    base::Text label, item;
+    base::WideText label, item;
     if (!ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1, label)) return false;
     DroppedWidth width(dc, list);
     for (int n = 1; n <= m_nItemCount[k - 1]; ++n) {
-        if (!item.Assign(label.c_str(), label.size()) || !item.Append(" ") || !item.AppendInt(n) ||
+        if (!item.Assign(label.c_str(), label.size()) || !item.Append(L" ") || !item.AppendInt(n) ||
             list.AddString(item.c_str()) < 0)
             return false;
         width.Measure(item.c_str(), static_cast<int>(item.size()));
@@ -116,12 +116,12 @@ BOOL DevicePage::OnInitDialog() {
 bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
-    hint.SetIcon(::LoadIconA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDI_HINT)));
-    base::Text text;
+    hint.SetIcon(::LoadIconW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT)));
+    base::WideText text;
     if (!ui::LoadText(text_id, text)) return false;
     // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
     // lack of memory is a failure.
-    if (hint.Configure(text.c_str(), RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial") ==
+    if (hint.Configure(text.c_str(), RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial") ==
         controls::HintLink::kOutOfMemory)
         return false;
     ::ShowWindow(Item(placeholder_id), SW_HIDE);

@@ -15,9 +15,9 @@ DroppedWidth::~DroppedWidth() {
     if (m_hPrevious) ::SelectObject(m_hDC, m_hPrevious);
 }
 
-void DroppedWidth::Measure(const char* text, int length) {
+void DroppedWidth::Measure(const wchar_t* text, int length) {
     SIZE size = {0, 0};
-    if (m_hDC && ::GetTextExtentPoint32A(m_hDC, text, length, &size) && size.cx > m_nWidest)
+    if (m_hDC && ::GetTextExtentPoint32W(m_hDC, text, length, &size) && size.cx > m_nWidest)
         m_nWidest = static_cast<int>(size.cx);
 }
 
@@ -31,7 +31,7 @@ int FitComboDroppedWidth(const ui::ComboBox& list) {
     ui::WindowDC dc(list.hwnd());
     DroppedWidth width(dc.get(), list);
     const int count = list.GetCount();
-    base::Text text;
+    base::WideText text;
     for (int i = 0; i < count; ++i) {
         // An item that cannot be read for lack of memory is measured as empty.
         if (!list.GetItemText(i, text)) text.Clear();

@@ -19,7 +19,7 @@ public:
     DroppedWidth& operator=(const DroppedWidth&) = delete;
     ~DroppedWidth();
 
-    void Measure(const char* text, int length);
+    void Measure(const wchar_t* text, int length);
     // Sets the list's dropped width and returns it.
     int Apply() const;
 

@@ -25,7 +25,7 @@ public:
     INT_PTR DoModal() override;
 
 private:
-    base::Text m_strTitle;
+    base::WideText m_strTitle;
     int m_bPageAdded[kDeviceCount] = {};
     DevicePage m_pages[kDeviceCount];
     base::Array<_JoystickSetting*> m_arrWork;  // owned, in the order the pages were added

@@ -10,7 +10,7 @@ public:
     using Control::Control;
     void ResetContent() const { Send(CB_RESETCONTENT); }
     // Index of the new item, or CB_ERR / CB_ERRSPACE.
-    int AddString(const char* text) const {
+    int AddString(const wchar_t* text) const {
         return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
     }
     int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
@@ -18,7 +18,7 @@ public:
     int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
     void SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WPARAM>(index)); }
     // Item text into `out`; "" for an index out of range. False when memory ran out.
-    bool GetItemText(int index, base::Text& out) const;
+    bool GetItemText(int index, base::WideText& out) const;
     void SetDroppedWidth(int width) const { Send(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width)); }
 };
 

@@ -17,8 +17,9 @@ public:
     explicit operator bool() const { return m_hWnd != nullptr; }
 
     void Enable(bool on) const { ::EnableWindow(m_hWnd, on ? TRUE : FALSE); }
+    // Sent as a wide message: a text that the message carries is a wide string.
     LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const {
-        return ::SendMessageA(m_hWnd, message, wp, lp);
+        return ::SendMessageW(m_hWnd, message, wp, lp);
     }
 
 protected:

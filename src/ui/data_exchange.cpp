@@ -5,20 +5,22 @@
 namespace ui {
 namespace {
 
+bool IsBlank(wchar_t c) { return c < 0x80 && base::IsBlank(static_cast<char>(c)); }
+
 // Digits with optional blanks around them and no more than an unsigned 32-bit value.
-bool ParseUnsigned(const char* text, unsigned& out) {
-    const char* p = text;
-    while (base::IsBlank(*p)) ++p;
-    const char* start = p;
+bool ParseUnsigned(const wchar_t* text, unsigned& out) {
+    const wchar_t* p = text;
+    while (IsBlank(*p)) ++p;
+    const wchar_t* start = p;
     unsigned long long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        v = v * 10 + static_cast<unsigned>(*p - '0');
+    while (*p >= L'0' && *p <= L'9') {
+        v = v * 10 + static_cast<unsigned>(*p - L'0');
         if (v > 0xFFFFFFFFull) return false;
         ++p;
     }
     if (p == start) return false;
-    while (base::IsBlank(*p)) ++p;
-    if (*p != '\0') return false;
+    while (IsBlank(*p)) ++p;
+    if (*p != L'\0') return false;
     out = static_cast<unsigned>(v);
     return true;
 }
@@ -29,14 +31,17 @@ void DataExchange::Text(int id, unsigned& value) {
     if (m_bFailed) return;
     HWND control = ::GetDlgItem(m_hDialog, id);
     if (!m_bSave) {
-        ::SetWindowTextA(control, base::Decimal(static_cast<long long>(value)).c_str());
+        const base::Decimal decimal(static_cast<long long>(value));
+        wchar_t digits[24] = L"";
+        for (size_t i = 0; decimal.c_str()[i] != '\0'; ++i) digits[i] = static_cast<wchar_t>(decimal.c_str()[i]);
+        ::SetWindowTextW(control, digits);
         return;
     }
     // A number needs no heap: what does not fit here is no unsigned number anyway.
-    char text[64] = "";
+    wchar_t text[64] = L"";
+    const int room = static_cast<int>(sizeof text / sizeof text[0]);
     // Only a text that filled the buffer may have been cut; its length tells.
-    if (::GetWindowTextA(control, text, sizeof text) >= static_cast<int>(sizeof text) - 1 &&
-        ::GetWindowTextLengthA(control) >= static_cast<int>(sizeof text)) {
+    if (::GetWindowTextW(control, text, room) >= room - 1 && ::GetWindowTextLengthW(control) >= room) {
         m_bFailed = true;
         return;
     }

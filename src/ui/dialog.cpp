@@ -7,7 +7,7 @@ namespace ui {
 
 INT_PTR Dialog::DoModal(HWND parent) {
     if (parent == nullptr) parent = DefaultOwner();
-    return ::DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(m_nTemplate), parent, &Dialog::Proc,
+    return ::DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(m_nTemplate), parent, &Dialog::Proc,
                              reinterpret_cast<LPARAM>(this));
 }
 

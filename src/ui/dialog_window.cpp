@@ -16,9 +16,9 @@ INT_PTR DialogWindow::Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp,
         self = created;
         if (self == nullptr) return FALSE;
         self->m_hWnd = hwnd;
-        ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+        ::SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
     } else {
-        self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
+        self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
     }
     if (self == nullptr) return FALSE;
     INT_PTR r = self->Handle(message, wp, lp);

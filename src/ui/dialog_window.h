@@ -1,5 +1,7 @@
 // What a modal dialog and a property page have in common: a window made by the platform from a
 // dialog template of this module, its message table, and the frame of its dialog procedure.
+// The windows are Unicode windows, made with the wide functions: their German texts go from the
+// template to the screen as they are, whatever the system's ANSI code page.
 #pragma once
 #include <windows.h>
 
@@ -25,7 +27,7 @@ protected:
     // platform reads it.
     bool Routed(UINT message, WPARAM wp, LPARAM lp);
     // Leaves a notification's result where the platform reads it.
-    void SetMessageResult(LRESULT result) { ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result); }
+    void SetMessageResult(LRESULT result) { ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result); }
 
     // The body of a dialog procedure. `created` is the object that WM_INITDIALOG hands over; it
     // is kept with the window for every later message.

@@ -5,12 +5,12 @@
 
 namespace ui {
 
-PROPSHEETPAGEA PropertyPage::Description() {
-    PROPSHEETPAGEA page = {};
+PROPSHEETPAGEW PropertyPage::Description() {
+    PROPSHEETPAGEW page = {};
     page.dwSize = sizeof page;
     page.dwFlags = PSP_DEFAULT;
     page.hInstance = ModuleInstance();
-    page.pszTemplate = MAKEINTRESOURCEA(m_nTemplate);
+    page.pszTemplate = MAKEINTRESOURCEW(m_nTemplate);
     page.pfnDlgProc = &PropertyPage::Proc;
     page.lParam = reinterpret_cast<LPARAM>(this);
     return page;
@@ -35,7 +35,7 @@ INT_PTR CALLBACK PropertyPage::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM l
     // The platform hands over its own copy of the page description.
     PropertyPage* created = nullptr;
     if (message == WM_INITDIALOG && lp != 0)
-        created = reinterpret_cast<PropertyPage*>(reinterpret_cast<const PROPSHEETPAGEA*>(lp)->lParam);
+        created = reinterpret_cast<PropertyPage*>(reinterpret_cast<const PROPSHEETPAGEW*>(lp)->lParam);
     return Dispatch(hwnd, message, wp, lp, created);
 }
 

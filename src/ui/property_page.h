@@ -18,7 +18,7 @@ public:
 
     void SetTemplate(UINT template_id) { m_nTemplate = template_id; }
     // The page as the platform takes it; the caption comes from the template.
-    PROPSHEETPAGEA Description();
+    PROPSHEETPAGEW Description();
 
     // Runs DoDataExchange in one direction; false when a value could not be read back.
     bool UpdateData(bool save);

@@ -15,19 +15,19 @@ bool PropertySheet::AddPage(PropertyPage* page) {
     return true;
 }
 
-bool PropertySheet::SetTitle(const char* title, DWORD style) {
+bool PropertySheet::SetTitle(const wchar_t* title, DWORD style) {
     if (!m_strCaption.Assign(title)) return false;
     m_dwFlags = (m_dwFlags & ~static_cast<DWORD>(PSH_PROPTITLE)) | (style & PSH_PROPTITLE);
     return true;
 }
 
 INT_PTR PropertySheet::DoModal() {
-    base::Array<PROPSHEETPAGEA> descriptions;
+    base::Array<PROPSHEETPAGEW> descriptions;
     if (!descriptions.Reserve(m_arrPages.size())) return -1;
     for (PropertyPage* page : m_arrPages) descriptions.Push(page->Description());
 
     HWND owner = m_hParent ? m_hParent : DefaultOwner();
-    PROPSHEETHEADERA header = {};
+    PROPSHEETHEADERW header = {};
     header.dwSize = sizeof header;
     header.dwFlags = m_dwFlags | PSH_PROPSHEETPAGE | PSH_MODELESS;
     header.hwndParent = owner;
@@ -41,7 +41,7 @@ INT_PTR PropertySheet::DoModal() {
     m_bConfirmed = false;
     m_bAskEnded = false;
     m_nResult = IDCANCEL;
-    INT_PTR made = ::PropertySheetA(&header);
+    INT_PTR made = ::PropertySheetW(&header);
     HWND sheet = reinterpret_cast<HWND>(made);
     if (made == 0 || made == -1 || !::IsWindow(sheet)) return -1;
     m_hSheet = sheet;
@@ -72,7 +72,7 @@ INT_PTR PropertySheet::RunLoop(HWND sheet) {
             }
         }
         MSG msg;
-        BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == -1) break;
         if (got == 0) {
             ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop of whoever asked to quit
@@ -82,10 +82,10 @@ INT_PTR PropertySheet::RunLoop(HWND sheet) {
         // The sheet's own message filter differs from the dialog manager's only for the keys that
         // change pages, so it is asked for key presses alone.
         const BOOL dialog = msg.message == WM_KEYDOWN ? PropSheet_IsDialogMessage(sheet, &msg)
-                                                      : ::IsDialogMessageA(sheet, &msg);
+                                                      : ::IsDialogMessageW(sheet, &msg);
         if (!dialog) {
             ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
+            ::DispatchMessageW(&msg);
         }
     }
     return m_nResult;
@@ -106,7 +106,7 @@ void PropertySheet::Confirm(bool ok) {
 
 void PropertySheet::Wake() {
     // The loop may be waiting in GetMessage, which a sent message does not end.
-    if (m_hSheet) ::PostMessageA(m_hSheet, WM_NULL, 0, 0);
+    if (m_hSheet) ::PostMessageW(m_hSheet, WM_NULL, 0, 0);
 }
 
 LRESULT PropertySheet::Window::WindowProc(UINT message, WPARAM wp, LPARAM lp) {

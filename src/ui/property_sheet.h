@@ -29,7 +29,7 @@ public:
 
     // `style` PSH_PROPTITLE lets the platform put "Properties for" before the title; 0 shows it
     // as it stands. False when memory ran out.
-    bool SetTitle(const char* title, DWORD style);
+    bool SetTitle(const wchar_t* title, DWORD style);
     // The header flags handed to the platform (PSH_NOAPPLYNOW, PSH_HASHELP, ...).
     DWORD& Flags() { return m_dwFlags; }
 
@@ -63,7 +63,7 @@ private:
     void Wake();
     INT_PTR RunLoop(HWND sheet);
 
-    base::Text m_strCaption;
+    base::WideText m_strCaption;
     HWND m_hParent;
     UINT m_nStartPage;
     DWORD m_dwFlags = PSH_DEFAULT;

@@ -4,14 +4,30 @@
 #include "ui/module.h"
 
 namespace ui {
+namespace {
+
+// LoadStringW with a zero length hands out a pointer to the resource text itself, so any length
+// works without guessing a buffer size. Not terminated; 0 for a missing id.
+int ResourceText(UINT id, const wchar_t*& text) {
+    text = nullptr;
+    int n = ::LoadStringW(ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);
+    return n > 0 && text != nullptr ? n : 0;
+}
+
+}  // namespace
+
+bool LoadText(UINT id, base::WideText& out) {
+    out.Clear();
+    const wchar_t* text;
+    const int n = ResourceText(id, text);
+    return n == 0 || out.Assign(text, static_cast<size_t>(n));
+}
 
 bool LoadText(UINT id, base::Text& out) {
     out.Clear();
-    // LoadStringW with a zero length hands out a pointer to the resource text itself, so any
-    // length works without guessing a buffer size.
-    const wchar_t* text = nullptr;
-    int n = ::LoadStringW(ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);
-    if (n <= 0 || text == nullptr) return true;
+    const wchar_t* text;
+    const int n = ResourceText(id, text);
+    if (n == 0) return true;
     int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, n, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return true;
     base::Array<char> buffer;
@@ -20,13 +36,13 @@ bool LoadText(UINT id, base::Text& out) {
     return out.Assign(buffer.data(), bytes > 0 ? static_cast<size_t>(bytes) : 0);
 }
 
-bool WindowText(HWND hwnd, base::Text& out) {
+bool WindowText(HWND hwnd, base::WideText& out) {
     out.Clear();
-    int n = ::GetWindowTextLengthA(hwnd);
+    int n = ::GetWindowTextLengthW(hwnd);
     if (n <= 0) return true;
-    base::Array<char> buffer;
+    base::Array<wchar_t> buffer;
     if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
-    int got = ::GetWindowTextA(hwnd, buffer.data(), n + 1);
+    int got = ::GetWindowTextW(hwnd, buffer.data(), n + 1);
     return out.Assign(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0);
 }
 

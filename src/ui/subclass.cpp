@@ -38,7 +38,7 @@ bool Subclass::Attach(HWND hwnd) {
     if (m_hWnd != nullptr || !::IsWindow(hwnd)) return false;
     Entry* known = Find(hwnd);
     if (known != nullptr && known->object != nullptr) return false;
-    WNDPROC current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
+    WNDPROC current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
     if (current == nullptr) return false;
     // A window we let go of earlier but are still chained into keeps its first procedure.
     if (known == nullptr) {
@@ -49,7 +49,7 @@ bool Subclass::Attach(HWND hwnd) {
     m_hWnd = hwnd;
     m_pfnOriginal = known->original;
     if (current != &Subclass::Proc)
-        ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
+        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
     return true;
 }
 
@@ -57,8 +57,8 @@ void Subclass::Detach() {
     if (m_hWnd == nullptr) return;
     if (!::IsWindow(m_hWnd)) {
         Remove(m_hWnd);  // the handle may be given to another window later
-    } else if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &Subclass::Proc) {
-        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
+    } else if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == &Subclass::Proc) {
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOriginal));
         Remove(m_hWnd);
     } else if (Entry* e = Find(m_hWnd)) {
         e->object = nullptr;
@@ -68,17 +68,17 @@ void Subclass::Detach() {
 }
 
 LRESULT Subclass::Default(UINT message, WPARAM wp, LPARAM lp) {
-    return ::CallWindowProcA(m_pfnOriginal, m_hWnd, message, wp, lp);
+    return ::CallWindowProcW(m_pfnOriginal, m_hWnd, message, wp, lp);
 }
 
 LRESULT CALLBACK Subclass::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     Entry* e = Find(hwnd);
-    if (e == nullptr) return ::DefWindowProcA(hwnd, message, wp, lp);
+    if (e == nullptr) return ::DefWindowProcW(hwnd, message, wp, lp);
     Subclass* self = e->object;
     if (self == nullptr) {
         WNDPROC original = e->original;
         if (message == WM_NCDESTROY) Remove(hwnd);
-        return ::CallWindowProcA(original, hwnd, message, wp, lp);
+        return ::CallWindowProcW(original, hwnd, message, wp, lp);
     }
     LRESULT result = self->WindowProc(message, wp, lp);
     if (message == WM_NCDESTROY) {

@@ -1,5 +1,7 @@
 // Takes over an existing window (a control made from a dialog template) by replacing its window
-// procedure, so that a class of ours handles its messages first and passes the rest on.
+// procedure, so that a class of ours handles its messages first and passes the rest on. Ours is a
+// wide procedure: the window is a Unicode window from then on, and the platform translates what
+// it passes on to a procedure of the other kind.
 #pragma once
 #include <windows.h>
 

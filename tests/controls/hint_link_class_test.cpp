@@ -15,16 +15,20 @@
 namespace {
 
 constexpr int kLinkId = 100;
+// German, with letters that the Cyrillic code page 1251 does not have: a control that went
+// through the ANSI functions there would measure and draw other characters.
+const wchar_t kText[] = L"Hilfe zum Ger\u00E4t \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
+const wchar_t kLongerText[] = L"Gr\u00F6\u00DFe und Stra\u00DFe: \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
 
 // Extent of `text` in the font that Configure makes for 9-point Arial.
-SIZE ArialExtent(const std::string& text, bool underline) {
+SIZE ArialExtent(const std::wstring& text, bool underline) {
     HDC dc = ::GetDC(nullptr);
     int height = -::MulDiv(9, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
-    HFONT font = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
-                               0, 0, 0, 0, "Arial");
+    HFONT font = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
+                               0, 0, 0, 0, L"Arial");
     HGDIOBJ old = ::SelectObject(dc, font);
     SIZE size = {};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     ::SelectObject(dc, old);
     ::DeleteObject(font);
     ::ReleaseDC(nullptr, dc);
@@ -49,7 +53,7 @@ protected:
     void SetUp() override {
         host_ = ::CreateWindowExA(0, HostClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100, 400,
                                   200, nullptr, nullptr, nullptr, nullptr);
-        static_ = ::CreateWindowExA(0, "Static", "Hilfe zum Ger\xE4t", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
+        static_ = ::CreateWindowExW(0, L"Static", kText, WS_CHILD | WS_VISIBLE | SS_NOTIFY,
                                     40, 40, 250, 60, host_, reinterpret_cast<HMENU>(kLinkId),
                                     nullptr, nullptr);
         ::SetForegroundWindow(host_);
@@ -77,7 +81,7 @@ protected:
 };
 
 TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
-    EXPECT_EQ(link_.Configure("Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kNotReady);
+    EXPECT_EQ(link_.Configure(L"Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kNotReady);
     EXPECT_FALSE(link_.ready());
 }
 
@@ -100,8 +104,8 @@ TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing
 TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
-    const SIZE extent = ArialExtent("Hilfe zum Ger\xE4t", true);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    const SIZE extent = ArialExtent(kText, true);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
     EXPECT_EQ(w.bottom - w.top, extent.cy);
@@ -129,7 +133,7 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
 TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     ASSERT_TRUE(link_.hover());
@@ -145,12 +149,11 @@ TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
 
 TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
-    const std::string longer = "Hilfe zum Ger\xE4t und zu seinen Monitoren";
-    ::SetWindowTextA(static_, longer.c_str());
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ::SetWindowTextW(static_, kLongerText);
     ::UpdateWindow(static_);
     zt::Pump(30);
-    const SIZE extent = ArialExtent(longer, false);
+    const SIZE extent = ArialExtent(kLongerText, false);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
     EXPECT_EQ(w.bottom - w.top, extent.cy);
@@ -158,11 +161,11 @@ TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
 
 TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     ClickLink();
     HWND popup = zt::FindHelpPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(zt::TextOf(popup), "Ein Hilfetext");
+    EXPECT_EQ(zt::WideTextOf(popup), L"Ein Hilfetext");
     RECT c = zt::WindowRect(static_), p = zt::WindowRect(popup);
     EXPECT_EQ(p.top, c.bottom + 5);
     EXPECT_NEAR((p.left + p.right) / 2.0, c.right + 5, 1.0);
@@ -172,7 +175,7 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
 // left: no pop-up, and the press is still remembered.
 TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::LeftDown();
     EXPECT_TRUE(link_.pressed());
@@ -186,7 +189,7 @@ TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
 
 TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure("", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     ClickLink();
     EXPECT_EQ(::GetCursor(), hand_);
     EXPECT_EQ(zt::FindHelpPopup(), nullptr);
@@ -195,7 +198,7 @@ TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
 TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetIconMode(true);
-    ASSERT_EQ(link_.Configure("Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, "Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, 250);
     EXPECT_EQ(w.bottom - w.top, 60);

@@ -11,6 +11,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/input.h"
@@ -250,7 +251,7 @@ TEST_P(OwnPopup, ShowsTheHintTextBelowRightOfTheIconAndCloses) {
         zt::Pump(50);
         HWND popup = zt::FindHelpPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(zt::TextOf(popup), c.text);
+        EXPECT_EQ(zt::WideTextOf(popup), zt::From1252(c.text));
         EXPECT_EQ(::GetWindow(popup, GW_OWNER), sheet);
         RECT h = zt::WindowRect(hint), p = zt::WindowRect(popup);
         EXPECT_EQ(p.top, h.bottom + 15);
@@ -324,7 +325,7 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
         EXPECT_EQ(r["cbStruct"], "52");
         EXPECT_EQ(r["hinst"], Pointer(nullptr));
         EXPECT_EQ(r["idString"], "0");
-        EXPECT_EQ(r["text"], GetParam().second);
+        EXPECT_EQ(r["text"], zt::Utf8(zt::From1252(GetParam().second)));
         EXPECT_EQ(r["pt"], std::to_string(h.right + 5) + "," + std::to_string(h.bottom + 15));
         EXPECT_EQ(r["clrForeground"], "FFFFFFFF");
         EXPECT_EQ(r["clrBackground"], "00D0FFFF");

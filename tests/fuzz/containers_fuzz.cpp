@@ -1,5 +1,5 @@
-// The class layer's own containers (base::Text, base::StringList, base::Array of a type that owns
-// memory) driven by a fuzz-chosen sequence of operations beside a standard-library model; the
+// The class layer's own containers (base::Text and its wide twin, base::StringList, base::Array of
+// a type that owns memory) driven by a fuzz-chosen sequence of operations beside a standard-library model; the
 // sanitizers watch the moves, growth and destruction, the model the contents.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,6 +16,17 @@ namespace {
 void Check(const base::Text& text, const std::string& model) {
     FUZZ_CHECK(text.size() == model.size() && text.empty() == model.empty());
     FUZZ_CHECK(::memcmp(text.c_str(), model.c_str(), model.size() + 1) == 0);
+}
+
+void Check(const base::WideText& text, const std::wstring& model) {
+    FUZZ_CHECK(text.size() == model.size() && text.empty() == model.empty());
+    FUZZ_CHECK(::memcmp(text.c_str(), model.c_str(), (model.size() + 1) * sizeof(wchar_t)) == 0);
+}
+
+std::wstring Widened(const std::string& s) {
+    std::wstring out;
+    for (char c : s) out += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return out;
 }
 
 void Check(const base::StringList& list, const std::vector<std::string>& model) {
@@ -35,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     base::Text text[2];
     std::string textModel[2];
+    // The wide twin of each text takes every operation of its narrow one, widened.
+    base::WideText wide[2];
+    std::wstring wideModel[2];
     base::StringList list[2];
     std::vector<std::string> listModel[2];
     base::Array<std::string> array;
@@ -49,25 +63,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t length = in.ConsumeIntegralInRange<size_t>(0, s.size());
         std::unique_ptr<char[]> prefix(new char[length ? length : 1]);
         ::memcpy(prefix.get(), s.data(), length);
+        const std::wstring ws = Widened(s);
+        const wchar_t* wideWhole = whole ? ws.c_str() : nullptr;
+        std::unique_ptr<wchar_t[]> widePrefix(new wchar_t[length ? length : 1]);
+        ::memcpy(widePrefix.get(), ws.data(), length * sizeof(wchar_t));
         switch (in.ConsumeIntegralInRange(0, 15)) {
-            case 0: FUZZ_CHECK(text[which].Assign(whole)); textModel[which] = s.c_str(); break;
-            case 1: FUZZ_CHECK(text[which].Assign(prefix.get(), length)); textModel[which].assign(s, 0, length); break;
-            case 2: FUZZ_CHECK(text[which].Append(whole)); textModel[which] += s.c_str(); break;
-            case 3: FUZZ_CHECK(text[which].Append(prefix.get(), length)); textModel[which].append(s, 0, length); break;
+            case 0:
+                FUZZ_CHECK(text[which].Assign(whole)); textModel[which] = s.c_str();
+                FUZZ_CHECK(wide[which].Assign(wideWhole)); wideModel[which] = Widened(s.c_str());
+                break;
+            case 1:
+                FUZZ_CHECK(text[which].Assign(prefix.get(), length)); textModel[which].assign(s, 0, length);
+                FUZZ_CHECK(wide[which].Assign(widePrefix.get(), length)); wideModel[which].assign(ws, 0, length);
+                break;
+            case 2:
+                FUZZ_CHECK(text[which].Append(whole)); textModel[which] += s.c_str();
+                FUZZ_CHECK(wide[which].Append(wideWhole)); wideModel[which] += Widened(s.c_str());
+                break;
+            case 3:
+                FUZZ_CHECK(text[which].Append(prefix.get(), length)); textModel[which].append(s, 0, length);
+                FUZZ_CHECK(wide[which].Append(widePrefix.get(), length)); wideModel[which].append(ws, 0, length);
+                break;
             case 4: {
                 const long long v = in.ConsumeIntegral<long long>();
                 FUZZ_CHECK(text[which].AppendInt(v));
                 textModel[which] += std::to_string(v);
+                FUZZ_CHECK(wide[which].AppendInt(v));
+                wideModel[which] += std::to_wstring(v);
                 break;
             }
-            case 5: text[which].Clear(); textModel[which].clear(); break;
+            case 5:
+                text[which].Clear(); textModel[which].clear();
+                wide[which].Clear(); wideModel[which].clear();
+                break;
             case 6: {  // moved into the other text or into itself; the source is then cleared
                 const int to = in.ConsumeBool() ? which : !which;
                 text[to] = std::move(text[which]);
                 textModel[to] = textModel[which];
+                wide[to] = std::move(wide[which]);
+                wideModel[to] = wideModel[which];
                 if (to != which) {
                     text[which].Clear();
                     textModel[which].clear();
+                    wide[which].Clear();
+                    wideModel[which].clear();
                 }
                 break;
             }
@@ -107,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (int i = 0; i < 2; ++i) {
             Check(text[i], textModel[i]);
+            Check(wide[i], wideModel[i]);
             Check(list[i], listModel[i]);
         }
         Check(array, arrayModel);

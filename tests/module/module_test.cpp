@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "ZOVazaRid_UI.h"
+#include "support/code_page.h"
 
 TEST(Module, LoadsAndUnloadsByName) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
@@ -13,9 +14,12 @@ TEST(Module, LoadsAndUnloadsByName) {
     EXPECT_TRUE(::FreeLibrary(dll));
 }
 
-TEST(Module, RunsWithTheWesternAnsiCodePage) {
-    // The German texts of the module are stored for code page 1252.
-    EXPECT_EQ(::GetACP(), 1252u);
+// The main prefix has the Western code page of the German systems the module was written on; the
+// second one a Cyrillic code page in which the module's umlauts have no character.
+TEST(Module, RunsWithTheAnsiCodePageOfItsPrefix) {
+    const UINT expected = zt::ExpectedCodePage();
+    ASSERT_TRUE(expected == 1252u || expected == 1251u) << "not run by a wine-run wrapper: " << expected;
+    EXPECT_EQ(::GetACP(), expected);
 }
 
 TEST(Module, PointerArrayHasTheLayoutHostsRead) {

@@ -1,5 +1,6 @@
-# Installs the SDK into a scratch folder, builds a mingw host from it with find_package and runs
-# the host under Wine.  -DBUILD=<this build> -DSOURCE=<repo> -DWORK=<scratch> -DWINE_RUN=...
+# Installs the SDK into a scratch folder, builds a mingw host from it with find_package and by hand
+# (with and without -static), and runs the host under Wine.
+#   -DBUILD=<this build> -DSOURCE=<repo> -DWORK=<scratch> -DWINE_RUN=... -DGXX=<mingw g++>
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
@@ -11,8 +12,8 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 set(sdk ${WORK}/sdk)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${sdk})
-foreach(f bin/ZOVazaRid_UI.dll bin/ZOVazaRid_UI.dll.debug bin/zovazarid-host.exe lib/libZOVazaRid_UI.dll.a
-          lib/ZOVazaRid_UI.lib include/ZOVazaRid_UI.h lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake
+foreach(f bin/ZOVazaRid_UI.dll bin/ZOVazaRid_UI.pdb bin/ZOVazaRid_UI.dll.debug bin/zovazarid-host.exe
+          lib/libZOVazaRid_UI.dll.a lib/msvc/ZOVazaRid_UI.lib lib/ZOVazaRid_UI.def include/ZOVazaRid_UI.h lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake
           docs/integration.md LICENSE CHANGELOG.md examples/mingw-host/run.sh examples/msvc-host/run.sh)
   if(NOT EXISTS ${sdk}/${f})
     message(FATAL_ERROR "the SDK lacks ${f}")
@@ -29,9 +30,9 @@ file(STRINGS ${WORK}/debuglink link LIMIT_COUNT 1)
 if(NOT link MATCHES "^ZOVazaRid_UI.dll.debug")
   message(FATAL_ERROR "the debug link names '${link}'")
 endif()
-run(i686-w64-mingw32-nm ${sdk}/bin/ZOVazaRid_UI.dll.debug)
-if(NOT out MATCHES "ZoUI_Joystick_DoModal")
-  message(FATAL_ERROR "the symbols file lacks the module's symbols")
+run(i686-w64-mingw32-objdump --dwarf=info ${sdk}/bin/ZOVazaRid_UI.dll.debug)
+if(NOT out MATCHES "DW_AT_name[^\n]*: ZoUI_Joystick_DoModal\n")
+  message(FATAL_ERROR "the symbols file lacks the module's debug information")
 endif()
 
 # The package names a target for each ABI, both pointing into the SDK.
@@ -42,6 +43,9 @@ find_package(ZOVazaRid_UI 1.0 REQUIRED)
 get_target_property(gnu ZOVazaRid_UI::ZOVazaRid_UI IMPORTED_IMPLIB_RELEASE)
 get_target_property(msvc ZOVazaRid_UI::ZOVazaRid_UI_msvc IMPORTED_IMPLIB)
 get_target_property(dll ZOVazaRid_UI::ZOVazaRid_UI_msvc IMPORTED_LOCATION)
+if(NOT gnu STREQUAL ZOVazaRid_UI_GNU_LIB OR NOT msvc STREQUAL ZOVazaRid_UI_MSVC_LIB OR NOT dll STREQUAL ZOVazaRid_UI_DLL)
+  message(FATAL_ERROR "the variables do not name the targets' files: ${ZOVazaRid_UI_GNU_LIB} ${ZOVazaRid_UI_MSVC_LIB} ${ZOVazaRid_UI_DLL}")
+endif()
 foreach(f gnu msvc dll)
   if(NOT EXISTS "${${f}}")
     message(FATAL_ERROR "target file ${f}: '${${f}}'")
@@ -50,7 +54,7 @@ endforeach()
 message("targets: ${gnu} ${msvc} ${ZOVazaRid_UI_TARGET}")
 ]=])
 run(${CMAKE_COMMAND} -S ${WORK}/targets -B ${WORK}/targets/build -DCMAKE_PREFIX_PATH=${sdk})
-if(NOT out MATCHES "targets: [^ ]*/lib/libZOVazaRid_UI.dll.a [^ ]*/lib/ZOVazaRid_UI.lib ZOVazaRid_UI::ZOVazaRid_UI\n")
+if(NOT out MATCHES "targets: [^ ]*/lib/libZOVazaRid_UI.dll.a [^ ]*/lib/msvc/ZOVazaRid_UI.lib ZOVazaRid_UI::ZOVazaRid_UI\n")
   message(FATAL_ERROR "package targets:\n${out}")
 endif()
 
@@ -63,4 +67,33 @@ run(${WINE_RUN} ${WORK}/build/sdk_host.exe)
 message("${out}")
 if(NOT out MATCHES "sdk host: ok")
   message(FATAL_ERROR "the host did not report success")
+endif()
+
+# The exports list holds every name a host of either ABI links against.
+file(READ ${sdk}/lib/ZOVazaRid_UI.def def)
+foreach(name "??0ZoJoystickSetting@@QAE@XZ" "?ZoUI_Keyboard_ReadData@ZoKeyboardData@@IAEXXZ"
+             _ZN17ZoJoystickSetting21ZoUI_Joystick_DoModalEP6HWND__ _ZN14ZoKeyboardDataC1Ev)
+  string(FIND "${def}" "\n    ${name}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "ZOVazaRid_UI.def lacks ${name}:\n${def}")
+  endif()
+endforeach()
+
+# By hand, as the guide links: the GNU import library by its path, with -static and without.
+file(MAKE_DIRECTORY ${WORK}/by-hand)
+run(${GXX} -O2 -static -I${sdk}/include ${SOURCE}/tests/sdk/host/host.cpp ${sdk}/lib/libZOVazaRid_UI.dll.a
+    -o ${WORK}/by-hand/host.exe)
+run(${GXX} -O2 -I${sdk}/include ${SOURCE}/tests/sdk/host/host.cpp -L${sdk}/lib -lZOVazaRid_UI
+    -o ${WORK}/by-hand/host-dynamic.exe)
+# -static with -l finds no import library at all rather than the Microsoft-ABI one.
+execute_process(COMMAND ${GXX} -O2 -static -I${sdk}/include ${SOURCE}/tests/sdk/host/host.cpp -L${sdk}/lib
+                        -lZOVazaRid_UI -o ${WORK}/by-hand/wrong.exe
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(out MATCHES "undefined reference to `_imp__")
+  message(FATAL_ERROR "a static link took the Microsoft-ABI import library:\n${out}")
+endif()
+file(COPY ${sdk}/bin/ZOVazaRid_UI.dll DESTINATION ${WORK}/by-hand)
+run(${WINE_RUN} ${WORK}/by-hand/host.exe)
+if(NOT out MATCHES "sdk host: ok")
+  message(FATAL_ERROR "the host linked by hand did not report success:\n${out}")
 endif()

@@ -1,5 +1,6 @@
 // FitComboDroppedWidth on drop-down lists of our own: the widest item in the list's font, plus
-// the scroll bar and the edges.
+// the scroll bar and the edges. Items are measured as the list holds them, also in the Cyrillic
+// prefix, whose code page has none of the German letters of the "Umlaute" case.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,22 +17,22 @@ int Chrome() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(
 
 struct FitCase {
     const char* name;
-    bool bigFont;
-    std::vector<std::string> items;
-    std::string widest;
+    int bigFontWeight;  // 0: the list's own font
+    std::vector<std::wstring> items;
+    std::wstring widest;
 };
 
 class FitCombo : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
     const FitCase& c = GetParam();
-    HWND combo = ::CreateWindowExA(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
+    HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
                                    60, 200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(combo, nullptr);
-    HFONT big = ::CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    if (c.bigFont) ::SendMessageA(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
-    for (const std::string& item : c.items)
-        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    HFONT big = ::CreateFontW(-30, 0, 0, 0, c.bigFontWeight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    if (c.bigFontWeight) ::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
+    for (const std::wstring& item : c.items)
+        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     ui::ComboBox list(combo);
     const int expected = (c.widest.empty() ? 0 : zt::TextWidth(combo, c.widest)) + Chrome();
     EXPECT_EQ(sheet::FitComboDroppedWidth(list), expected);
@@ -45,10 +46,15 @@ TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, FitCombo,
-    ::testing::Values(FitCase{"Empty", false, {}, ""},
-                      FitCase{"WidestInTheMiddle", false, {"TV 1", "Dispaly 88888", "TV 3"}, "Dispaly 88888"},
+    ::testing::Values(FitCase{"Empty", 0, {}, L""},
+                      FitCase{"WidestInTheMiddle", 0, {L"TV 1", L"Dispaly 88888", L"TV 3"}, L"Dispaly 88888"},
                       // Measured in the list's own font, not the system's.
-                      FitCase{"ListFont", true, {"Matrix 1", "Matrix 2"}, "Matrix 1"}),
+                      FitCase{"ListFont", FW_BOLD, {L"Matrix 1", L"Matrix 2"}, L"Matrix 1"},
+                      // Letters that the code page 1251 lacks, in a font where they are wider
+                      // than what the code page would put in their place.
+                      FitCase{"Umlaute", FW_NORMAL,
+                              {L"Ger\u00E4t 1", L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF", L"Matrix 12"},
+                              L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF"}),
     [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

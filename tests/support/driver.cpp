@@ -115,6 +115,13 @@ std::string TextOf(HWND hwnd) {
     return buf.data();
 }
 
+std::wstring WideTextOf(HWND hwnd) {
+    int n = ::GetWindowTextLengthW(hwnd);
+    std::vector<wchar_t> buf(static_cast<size_t>(n) + 2, L'\0');
+    ::GetWindowTextW(hwnd, buf.data(), n + 1);
+    return buf.data();
+}
+
 RECT WindowRect(HWND hwnd) {
     RECT r = {};
     ::GetWindowRect(hwnd, &r);

@@ -54,6 +54,8 @@ void ClickCancel(HWND dialog);
 // Class name and text of a window.
 std::string ClassOf(HWND hwnd);
 std::string TextOf(HWND hwnd);
+// The text as the window holds it (GetWindowTextW), whatever the system's code page.
+std::wstring WideTextOf(HWND hwnd);
 // The window's rectangle in screen coordinates.
 RECT WindowRect(HWND hwnd);
 // Saves the screen area of `hwnd` as a 24-bit BMP file. Returns false on failure.

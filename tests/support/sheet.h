@@ -27,6 +27,7 @@ void PressCancel(HWND sheet);
 std::vector<std::string> ComboItems(HWND combo);
 // Width of `text` in the font the window draws with (WM_GETFONT).
 int TextWidth(HWND window, const std::string& text);
+int TextWidth(HWND window, const std::wstring& text);
 // Selects item `index` as the user does: the selection, then CBN_SELCHANGE to the parent.
 void ChooseComboItem(HWND combo, int index);
 

@@ -1,0 +1,25 @@
+# cmake -DDLL=<dll> -DOBJDUMP=<objdump> -DOUT=<def> -P exports_def.cmake: writes the module-definition
+# file of the DLL as built, every exported name (GNU and Microsoft-decorated), so that a vendor's
+# own tools (lib /def, dlltool) make an import library that matches the DLL exactly.
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${DLL}")
+endif()
+# The name table runs to the first empty line.
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([^\n]+\n)*)" table "${dump}")
+string(REGEX MATCHALL "\n?[\t ]*\\[ *[0-9]+\\] [^\n]+" rows "${CMAKE_MATCH_1}")
+set(names)
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^\n?[\t ]*\\[ *[0-9]+\\] " "" name "${row}")
+  list(APPEND names "${name}")
+endforeach()
+if(NOT names)
+  message(FATAL_ERROR "no exports found in ${DLL}")
+endif()
+list(SORT names)
+get_filename_component(dll_name ${DLL} NAME)
+set(text "; The exports of ${dll_name}, as built.\nLIBRARY ${dll_name}\nEXPORTS\n")
+foreach(name IN LISTS names)
+  string(APPEND text "    ${name}\n")
+endforeach()
+file(WRITE ${OUT} "${text}")

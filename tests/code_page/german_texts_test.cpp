@@ -1,0 +1,226 @@
+// Every text of the module's windows, read back as the windows hold it (the wide functions), is
+// the German text, in whichever prefix the program runs: the main one (code page 1252) and the
+// Cyrillic one (code page 1251), which has no character for the module's umlauts and would show
+// "fur" for "für" through an ANSI window.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVazaRid_UI.h"
+#include "resource.h"
+#include "support/code_page.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/sheet.h"
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+// The page's controls in template order, each with the text it shows.
+struct Shown {
+    int id;  // -1 for the unnamed group boxes and labels
+    const wchar_t* text;  // null for an icon, whose window text names its resource
+};
+
+const Shown kPageTexts[] = {
+    {IDC_DEDICATED, L"Wird f\u00FCr einen speziellen Monitor benutzt"},
+    {-1, L"Ziel w\u00E4hlen"},
+    {IDC_TARGET_1, L"Digitale Matrix"},
+    {IDC_TARGET_2, L"Spot Monitor"},
+    {IDC_TARGET_3, L"TV Quad"},
+    {IDC_TARGET_4, L"Matrix"},
+    {IDC_OUTPUTS_1, L"Dispaly 1"},
+    {IDC_OUTPUTS_2, L"Spot 1"},
+    {IDC_OUTPUTS_3, L"TV 5"},
+    {IDC_OUTPUTS_4, L"Matrix 1"},
+    {-1, L"Steuermodus"},
+    {IDC_MODE_KEYBOARD, L"Steuern mit RO-ZO oder mit RO-ZO und ZU-Dozozuva"},
+    {IDC_MODE_JOYSTICK, L"Steuern mit ZU-Dozozuva"},
+    {IDC_IDLE_EDIT, L"45"},
+    {IDC_IDLE_SPIN, L""},
+    {IDC_IDLE_LABEL, L"Idle time:"},
+    {-1, L"Sec."},
+    {IDC_HINT_ICON_JOYSTICK, nullptr},
+    {IDC_HINT_JOYSTICK, L"Static"},
+    {IDC_HINT_ICON_KEYBOARD, nullptr},
+    {IDC_HINT_KEYBOARD, L"Static"},
+};
+
+const wchar_t kJoystickHint[] =
+    L"Dr\u00FCcken Sie \"vorherige Kamera\" oder \"n\u00E4chste Kamera\" um den zugewiesen Monitor zu "
+    L"steuern. Halten Sie \"vorherige Kamera\" gedr\u00FCckt bis Sie die erste der gemappten PTZ "
+    L"Kameras erreichen. Halten Sie \"n\u00E4chste Kamera\" gedr\u00FCckt um zur letzten gemappten PTZ "
+    L"Kamera zu gelangen, um zum normalen \u00DCberwachungsverhalten zur\u00FCck zu kehren.";
+const wchar_t kKeyboardHint[] =
+    L"Dr\u00FCcken Sie die Taste \"Kanalaufteilung umschalten\", \"vorheriger Bildschirm\", "
+    L"\"n\u00E4chster Bildschirm\" oder w\u00E4hlen Sie die gew\u00FCnschte Kamera Nummer, um den "
+    L"zugewiesenen Monitor zu steuern. (dr\u00FCcken Sie \"vorherige Kamera\" oder \"n\u00E4chste "
+    L"Kamera\" am ZU-Dozozuva un den selben Effekt zu erzielen). Dr\u00FCcken Sie abbrechen, um zum "
+    L"normalen \u00DCberwachungsverhalten zur\u00FCck zu kehren.";
+
+// Wide texts print as UTF-8 in a failure message.
+struct Readable {
+    std::wstring text;
+    bool operator==(const Readable& o) const { return text == o.text; }
+};
+void PrintTo(const Readable& r, std::ostream* os) { *os << '"' << zt::Utf8(r.text) << '"'; }
+Readable R(const std::wstring& text) { return Readable{text}; }
+
+Texts TabTexts(HWND sheet) {
+    Texts out;
+    HWND tab = PropSheet_GetTabControl(sheet);
+    const int n = TabCtrl_GetItemCount(tab);
+    for (int i = 0; i < n; ++i) {
+        wchar_t text[256] = {};
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 256;
+        ::SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        out.push_back(text);
+    }
+    return out;
+}
+
+Texts ComboItems(HWND combo) {
+    Texts out;
+    const int n = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        wchar_t text[256] = {};
+        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        out.push_back(text);
+    }
+    return out;
+}
+
+std::wstring ColumnTitle(HWND list, int column) {
+    wchar_t text[256] = {};
+    LVCOLUMNW c = {};
+    c.mask = LVCF_TEXT;
+    c.pszText = text;
+    c.cchTextMax = 256;
+    if (!::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)))
+        return L"(no column)";
+    return text;
+}
+
+std::wstring ItemText(HWND list, int row, int column) {
+    wchar_t text[256] = {};
+    LVITEMW item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+TEST(GermanTexts, RunInThePrefixesCodePage) {
+    const UINT expected = zt::ExpectedCodePage();
+    ASSERT_TRUE(expected == 1252u || expected == 1251u) << "not run by a wine-run wrapper: " << expected;
+    EXPECT_EQ(::GetACP(), expected);
+}
+
+class GermanSheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zt::SetPresentDevices({2, 5});
+        zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n"
+                     "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n");
+    }
+    zt::CleanStore clean_;
+};
+
+TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
+    const int result = zt::RunDeviceSheet([](HWND sheet) {
+        EXPECT_EQ(R(zt::WideTextOf(sheet)), R(L"RO-ZO and ZU-Dozozuva Configuration"));
+        EXPECT_EQ(TabTexts(sheet), (Texts{L"Ger\u00E4t 2", L"Ger\u00E4t 5"}));
+        for (int tab = 0; tab < 2; ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            HWND page = zt::ShowTab(sheet, tab);
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(::IsWindowUnicode(page));
+            size_t i = 0;
+            for (HWND c = ::GetWindow(page, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT), ++i) {
+                ASSERT_LT(i, std::size(kPageTexts)) << "more controls than the page has";
+                SCOPED_TRACE("control " + std::to_string(i));
+                EXPECT_EQ(::GetDlgCtrlID(c), kPageTexts[i].id);
+                if (kPageTexts[i].text) {
+                    EXPECT_EQ(R(zt::WideTextOf(c)), R(kPageTexts[i].text));
+                }
+            }
+            EXPECT_EQ(i, std::size(kPageTexts));
+            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_1)),
+                      (Texts{L"Dispaly 1", L"Dispaly 2", L"Dispaly 3", L"Dispaly 4", L"Dispaly 5",
+                             L"Dispaly 6", L"Dispaly 7", L"Dispaly 8"}));
+            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_2)), (Texts{L"Spot 1", L"Spot 2"}));
+            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_3)),
+                      (Texts{L"TV 1", L"TV 2", L"TV 3", L"TV 4", L"TV 5"}));
+            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_4)),
+                      (Texts{L"Matrix 1", L"Matrix 2", L"Matrix 3", L"Matrix 4", L"Matrix 5",
+                             L"Matrix 6", L"Matrix 7", L"Matrix 8"}));
+        }
+        zt::PressOk(sheet);
+    });
+    // The idle time went into its edit and came back from it as the same number.
+    EXPECT_EQ(result, IDOK);
+    EXPECT_NE(zt::ReadIni().find("[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\n"
+                                 "IdleTime=45\r\n"),
+              std::string::npos)
+        << zt::ReadIni();
+}
+
+TEST_F(GermanSheet, HintPopupsShowTheGermanHelpTexts) {
+    zt::RunDeviceSheet([](HWND sheet) {
+        HWND page = zt::CurrentPage(sheet);
+        const struct {
+            int id;
+            const wchar_t* text;
+        } hints[] = {{IDC_HINT_JOYSTICK, kJoystickHint}, {IDC_HINT_KEYBOARD, kKeyboardHint}};
+        for (const auto& hint : hints) {
+            SCOPED_TRACE("hint " + std::to_string(hint.id));
+            POINT at = zt::CentreOf(::GetDlgItem(page, hint.id));
+            zt::LeftClickAt(POINT{at.x + 1, at.y});
+            zt::Pump(50);
+            HWND popup = zt::FindHelpPopup();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(::IsWindowUnicode(popup));
+            EXPECT_EQ(R(zt::WideTextOf(popup)), R(hint.text));
+            ::DestroyWindow(popup);
+        }
+        zt::PressCancel(sheet);
+    });
+}
+
+void __stdcall IgnoreReply(const char*, int, char**) {}
+
+TEST(GermanHotKeys, CaptionButtonsAndColumnsAreTheGermanTexts) {
+    ZoVazaRidUI ui;
+    ui.ZoUI_SetCallBack(&IgnoreReply);
+    char lock[] = "1", count[] = "1", name[] = "Alarm quittieren", mark[] = "1";
+    char* args[] = {lock, count, name, mark};
+    zt::DialogDriver driver([](HWND dialog) {
+        EXPECT_TRUE(::IsWindowUnicode(dialog));
+        EXPECT_EQ(R(zt::WideTextOf(dialog)), R(L"Hot-Key Einstellungen"));
+        const Shown buttons[] = {{IDOK, L"OK"},
+                                 {IDCANCEL, L"Abbruch"},
+                                 {IDC_HOTKEY_VIEWER, L"Anzeigen"},
+                                 {IDC_HOTKEY_LOCK, L"Sperren der Hot Key Funktion"}};
+        for (const Shown& b : buttons) EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
+        HWND list = ::GetDlgItem(dialog, IDC_HOTKEY_LIST);
+        EXPECT_EQ(R(ColumnTitle(list, 0)), R(L"Sperren"));
+        EXPECT_EQ(R(ColumnTitle(list, 1)), R(L"Hot-Key"));
+        EXPECT_EQ(R(ColumnTitle(list, 2)), R(L""));
+        EXPECT_EQ(R(ItemText(list, 0, 1)), R(L"Alarm quittieren"));
+        zt::ClickCancel(dialog);
+    });
+    EXPECT_EQ(ui.ZoUI_Dialog("UI_DLG_VAZARID", nullptr, 4, args), 1);
+    EXPECT_TRUE(driver.ran());
+}
+
+}  // namespace

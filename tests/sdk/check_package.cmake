@@ -1,0 +1,41 @@
+# The release archive as the package target makes it: the SDK under one folder named after the
+# version, and a checksum file that sha256sum -c accepts.  -DBUILD=<this build> -DWORK=<scratch>
+#   -DVERSION=<version>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config ${BUILD}/CPackConfig.cmake -B ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${out}")
+endif()
+set(name ZOVazaRid_UI-${VERSION}-win32)
+foreach(f ${name}.zip ${name}.zip.sha256)
+  if(NOT EXISTS ${WORK}/${f})
+    message(FATAL_ERROR "the package lacks ${f}:\n${out}")
+  endif()
+endforeach()
+execute_process(COMMAND sha256sum -c ${name}.zip.sha256 WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "${name}.zip: OK")
+  message(FATAL_ERROR "sha256sum -c does not accept the checksum file:\n${out}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${WORK}/${name}.zip OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the archive cannot be listed")
+endif()
+foreach(f bin/ZOVazaRid_UI.dll bin/ZOVazaRid_UI.pdb bin/ZOVazaRid_UI.dll.debug bin/zovazarid-host.exe
+          include/ZOVazaRid_UI.h lib/libZOVazaRid_UI.dll.a lib/msvc/ZOVazaRid_UI.lib lib/ZOVazaRid_UI.def
+          lib/cmake/ZOVazaRid_UI/ZOVazaRid_UIConfig.cmake lib/cmake/ZOVazaRid_UI/ZOVazaRid_UITargets.cmake
+          docs/integration.md examples/mingw-host/run.sh examples/msvc-host/run.sh examples/host-program/run.sh
+          LICENSE THIRD-PARTY-NOTICES CHANGELOG.md REDISTRIBUTION.md)
+  string(FIND "${listing}" "${name}/${f}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the archive lacks ${f}:\n${listing}")
+  endif()
+endforeach()
+# What the archive holds is the SDK and nothing of the build besides.
+if(listing MATCHES "(gtest|_test\\.exe|wineprefix|CMakeFiles)")
+  message(FATAL_ERROR "the archive holds build files: ${CMAKE_MATCH_1}")
+endif()
+message("${name}.zip: complete, checksum accepted")
