@@ -12,7 +12,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(ZO_DEBUG_FILE ZOVazaRid_UI.dll.debug)
   # Frame pointers, so that a stack walks through the module's frames even without its symbols
   # (a debugger that has only the DLL, a report from a customer's site).
-  target_compile_options(ZOVazaRid_UI PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g -gcodeview -gdwarf-4 -fno-omit-frame-pointer
+  target_compile_options(zo_module PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g -gcodeview -gdwarf-4 -fno-omit-frame-pointer
     -fdebug-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.>)
   # lld would make the relative source paths absolute against the build folder; "." keeps them
   # relative to the source tree.

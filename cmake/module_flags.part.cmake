@@ -4,7 +4,7 @@
 # zo_as_module(target): all of the below, with the module's compiler and linker
 #   (module_toolchain.part.cmake).
 # zo_module_compile_options(target): no C++ library, no exceptions, no unwind tables, sized for
-#   weight (-Os), every function and datum in a section of its own so that the link can drop what
+#   weight (-Oz), every function and datum in a section of its own so that the link can drop what
 #   nothing uses.
 # zo_link_as_module(target): a DLL linked by the C driver with exactly the run time it needs:
 #   the DLL start-up object, the mingw-w64 C run time over msvcrt, libgcc for the arithmetic
@@ -29,7 +29,7 @@ if(NOT EXISTS ${ZO_DLL_STARTUP})
 endif()
 
 function(zo_module_compile_options target)
-  target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables>)
 endfunction()
 
@@ -40,6 +40,12 @@ function(zo_link_as_module target)
   target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
                       -Wl,--exclude-all-symbols)
   target_link_libraries(${target} PRIVATE -Wl,--start-group mingw32 mingwex msvcrt kernel32 gcc -Wl,--end-group)
+  if(DEFINED ZO_CLANG)
+    # lld: two small sections go into another of their kind, as each would take a file block of
+    # its own: the TLS template into the data, and the run time's unwind tables (read by nothing
+    # here) beside the build id, the one read-only section the symbols file keeps whole.
+    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.data -Wl,--Xlink=-merge:.eh_frame=.buildid)
+  endif()
 endfunction()
 
 function(zo_as_module target)

@@ -46,6 +46,14 @@
 #define IDC_HINT_JOYSTICK       1344
 #define IDC_HINT_KEYBOARD       1345
 
+// The message about the settings file (Retry/Cancel)
+#define IDS_FILE_CAPTION        230
+#define IDS_FILE_NOT_READ       231
+#define IDS_FILE_NOT_SAVED      232
+#define IDS_FILE_NOT_UNDONE     233
+#define IDS_FILE_NOT_AS_WRITTEN 234
+#define IDS_FILE_ERROR_NUMBER   235
+
 // Hint link
 #define IDC_HAND_CURSOR         153
 #define IDI_HINT                325

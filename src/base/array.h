@@ -1,22 +1,43 @@
-// A growable array without exceptions: growing reports whether memory sufficed, and a failed
-// growth leaves the array as it was.
+// A growable array of plain values without exceptions: growing reports whether memory sufficed,
+// and a failed growth leaves the array as it was. Plain values only, so that the elements move
+// with their block and nothing is constructed or destroyed one by one.
 #pragma once
 #include <stdlib.h>
-
 #include <string.h>
 
 #include <cstddef>
-#include <new>
 #include <type_traits>
 #include <utility>
 
 namespace base {
 
+// The capacity that makes room for `need` elements of `size` bytes when `capacity` is too small:
+// twice the capacity (at least `minimum`) where that is more and fits, else exactly `need`; 0
+// when `need` elements would not fit in the address space.
+inline std::size_t GrownCapacity(std::size_t capacity, std::size_t need, std::size_t size,
+                                 std::size_t minimum) {
+    const std::size_t limit = static_cast<std::size_t>(-1) / size;
+    if (need > limit) return 0;
+    std::size_t grown = capacity <= limit / 2 ? capacity * 2 : limit;
+    if (grown < minimum) grown = minimum;
+    return grown > need ? grown : need;
+}
+
+namespace detail {
+// The byte-level work of every Array, out of line so that it is there once: `data` becomes a
+// block of `count` elements of `size` bytes (realloc keeps the old block when it fails), or of
+// GrownCapacity's count for `need`, falling back to exactly `need`.
+bool ResizeBlock(void*& data, std::size_t& capacity, std::size_t count, std::size_t size);
+bool GrowBlock(void*& data, std::size_t& capacity, std::size_t need, std::size_t size, std::size_t minimum);
+}  // namespace detail
+
 template <class T>
 class Array {
+    static_assert(std::is_trivially_copyable<T>::value, "Array holds plain values only");
+
 public:
     Array() = default;
-    ~Array() { Clear(); }
+    ~Array() { ::free(m_pData); }
     Array(Array&& other) noexcept { Swap(other); }
     Array& operator=(Array&& other) noexcept {
         if (this != &other) {
@@ -41,70 +62,48 @@ public:
     // Room for `count` elements in all, without growing again.
     bool Reserve(std::size_t count) {
         if (count <= m_nCapacity) return true;
-        if (count > static_cast<std::size_t>(-1) / sizeof(T)) return false;
-        if constexpr (kTrivial) {
-            // Plain values move with their block, in place where the heap can.
-            T* data = static_cast<T*>(::realloc(m_pData, count * sizeof(T)));
-            if (data == nullptr) return false;
-            m_pData = data;
-            m_nCapacity = count;
-            return true;
-        }
-        T* data = static_cast<T*>(::malloc(count * sizeof(T)));
-        if (data == nullptr) return false;
-        for (std::size_t i = 0; i < m_nSize; ++i) {
-            ::new (data + i) T(std::move(m_pData[i]));
-            m_pData[i].~T();
-        }
-        ::free(m_pData);
-        m_pData = data;
-        m_nCapacity = count;
+        void* data = m_pData;
+        const bool made = detail::ResizeBlock(data, m_nCapacity, count, sizeof(T));
+        m_pData = static_cast<T*>(data);
+        return made;
+    }
+    // Room for `count` elements more than there are.
+    bool ReserveMore(std::size_t count) {
+        return count <= static_cast<std::size_t>(-1) - m_nSize && Reserve(m_nSize + count);
+    }
+
+    bool Push(T value) {
+        if (!RoomFor(1, 8)) return false;
+        m_pData[m_nSize++] = value;
         return true;
     }
 
-    bool Push(T&& value) {
-        if (!Grow()) return false;
-        ::new (m_pData + m_nSize) T(std::move(value));
-        ++m_nSize;
-        return true;
-    }
-    bool Push(const T& value) {
-        if (!Grow()) return false;
-        ::new (m_pData + m_nSize) T(value);
-        ++m_nSize;
-        return true;
-    }
-
-    // Appends copies of `count` values, growing by doubling.
+    // Appends copies of `count` values, growing by doubling. The values may be this array's own.
     bool Append(const T* values, std::size_t count) {
+        if (count == 0) return true;
+        const bool own = values >= m_pData && values < m_pData + m_nSize;
+        const std::size_t from = own ? static_cast<std::size_t>(values - m_pData) : 0;
         if (!RoomFor(count)) return false;
-        T* at = m_pData + m_nSize;
-        if constexpr (kTrivial) {
-            if (count) ::memcpy(at, values, count * sizeof(T));
-        } else {
-            for (std::size_t i = 0; i < count; ++i) ::new (at + i) T(values[i]);
-        }
+        if (own) values = m_pData + from;
+        ::memmove(m_pData + m_nSize, values, count * sizeof(T));
         m_nSize += count;
         return true;
     }
 
-    // Plain values only: `count` more elements, not yet written, growing by doubling; null when
-    // memory ran out. Shrink takes back what was not used.
+    // `count` more elements, not yet written, growing by doubling; null when memory ran out.
+    // Shrink takes back what was not used.
     T* Extend(std::size_t count) {
-        static_assert(kTrivial, "only plain values may be left unwritten");
         if (!RoomFor(count)) return nullptr;
         T* at = m_pData + m_nSize;
         m_nSize += count;
         return at;
     }
     void Shrink(std::size_t size) {
-        static_assert(kTrivial, "only plain values are dropped without destruction");
         if (size < m_nSize) m_nSize = size;
     }
 
-    // Destroys the elements and gives the storage back.
+    // Gives the storage back.
     void Clear() {
-        for (std::size_t i = 0; i < m_nSize; ++i) m_pData[i].~T();
         ::free(m_pData);
         m_pData = nullptr;
         m_nSize = m_nCapacity = 0;
@@ -117,19 +116,15 @@ public:
     }
 
 private:
-    static constexpr bool kTrivial = std::is_trivially_copyable<T>::value;
-
-    bool RoomFor(std::size_t count) {
+    // Room for `count` more; a first block one at a time holds `minimum`.
+    bool RoomFor(std::size_t count, std::size_t minimum = 0) {
         if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
         const std::size_t need = m_nSize + count;
         if (need <= m_nCapacity) return true;
-        const std::size_t doubled = m_nCapacity * 2;
-        return (doubled > need && Reserve(doubled)) || Reserve(need);
-    }
-
-    bool Grow() {
-        if (m_nSize < m_nCapacity) return true;
-        return Reserve(m_nCapacity < 8 ? 8 : m_nCapacity * 2);
+        void* data = m_pData;
+        const bool made = detail::GrowBlock(data, m_nCapacity, need, sizeof(T), minimum);
+        m_pData = static_cast<T*>(data);
+        return made;
     }
 
     T* m_pData = nullptr;

@@ -19,8 +19,9 @@ public:
 
     Handle get() const { return m_hHandle; }
     explicit operator bool() const { return m_hHandle != Traits::None(); }
-    // Releases the handle held and takes `h`.
+    // Releases the handle held and takes `h`; the handle already held stays open.
     void reset(Handle h = Traits::None()) {
+        if (h == m_hHandle) return;
         if (m_hHandle != Traits::None()) Traits::Close(m_hHandle);
         m_hHandle = h;
     }

@@ -5,8 +5,7 @@
 namespace base {
 
 bool StringList::Reserve(std::size_t count, std::size_t chars) {
-    return m_arrOffset.Reserve(m_arrOffset.size() + count) &&
-           m_arrChars.Reserve(m_arrChars.size() + chars);
+    return m_arrOffset.ReserveMore(count) && m_arrChars.ReserveMore(chars);
 }
 
 bool StringList::Add(const char* text) { return Add(text, text ? ::strlen(text) : 0); }
@@ -25,7 +24,8 @@ char* StringList::Prepare(std::size_t capacity) {
 }
 
 bool StringList::Commit(std::size_t length) {
-    if (m_nCommitted + length + 1 > m_arrChars.size()) return false;
+    // Prepared room is at least one character, the terminator's; `length` may be anything.
+    if (m_arrChars.size() <= m_nCommitted || length >= m_arrChars.size() - m_nCommitted) return false;
     if (!m_arrOffset.Push(m_nCommitted)) {
         m_arrChars.Shrink(m_nCommitted);
         return false;
@@ -34,6 +34,16 @@ bool StringList::Commit(std::size_t length) {
     m_nCommitted += length + 1;
     m_arrChars.Shrink(m_nCommitted);
     return true;
+}
+
+StringList::StringList(StringList&& other) noexcept { Swap(other); }
+
+StringList& StringList::operator=(StringList&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        Swap(other);
+    }
+    return *this;
 }
 
 void StringList::Swap(StringList& other) noexcept {

@@ -9,6 +9,13 @@ namespace base {
 
 class StringList {
 public:
+    StringList() = default;
+    // A list moved from is empty and usable.
+    StringList(StringList&& other) noexcept;
+    StringList& operator=(StringList&& other) noexcept;
+    StringList(const StringList&) = delete;
+    StringList& operator=(const StringList&) = delete;
+
     std::size_t size() const { return m_arrOffset.size(); }
     // Characters of all texts, terminators included.
     std::size_t chars() const { return m_nCommitted; }

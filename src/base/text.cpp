@@ -33,6 +33,9 @@ template <class Char>
 bool BasicText<Char>::Append(const Char* text, std::size_t length) {
     if (length == static_cast<std::size_t>(-1)) return false;
     const std::size_t size = this->size();
+    // Our own characters move with the block when it grows.
+    const bool own = text != nullptr && text >= m_arrChars.begin() && text < m_arrChars.end();
+    const std::size_t from = own ? static_cast<std::size_t>(text - m_arrChars.begin()) : 0;
     const bool terminated = !m_arrChars.empty();
     m_arrChars.Shrink(size);  // the terminator goes behind the new characters
     Char* at = m_arrChars.Extend(length + 1);
@@ -41,6 +44,7 @@ bool BasicText<Char>::Append(const Char* text, std::size_t length) {
         if (terminated) *m_arrChars.Extend(1) = Char();
         return false;
     }
+    if (own) text = m_arrChars.begin() + from;
     if (length != 0) ::memmove(at, text, length * sizeof(Char));  // a null text may come with length 0
     at[length] = Char();
     return true;

@@ -7,7 +7,10 @@
 #include "ZOVazaRid_UI.h"
 #include "sheet/prop_sheet.h"
 #include "store/device_present.h"
+#include "sheet/file_message.h"
+#include "store/checked_save.h"
 #include "store/device_settings.h"
+#include "store/settings_file.h"
 #include "store/record_rules.h"
 
 ZoJoystickSetting::ZoJoystickSetting() : m_pSetting{}, m_bPresent{} {
@@ -62,22 +65,71 @@ void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
     }
 }
 
+namespace {
+
+// The eight records and present flags at one moment, to give a call that changed nothing back
+// what it found.
+class Snapshot {
+public:
+    explicit Snapshot(const ZoJoystickSetting& s) {
+        for (int i = 0; i < store::kDeviceCount; ++i) {
+            if (s.m_pSetting[i]) m_records[i] = *s.m_pSetting[i];
+            m_present[i] = s.m_bPresent[i];
+        }
+    }
+    void Restore(ZoJoystickSetting& s) const {
+        for (int i = 0; i < store::kDeviceCount; ++i) {
+            if (s.m_pSetting[i]) *s.m_pSetting[i] = m_records[i];
+            s.m_bPresent[i] = m_present[i];
+        }
+    }
+
+private:
+    _JoystickSetting m_records[store::kDeviceCount] = {};
+    int m_present[store::kDeviceCount] = {};
+};
+
+}  // namespace
+
 int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
     // A store without records (memory ran out when it was made) has nothing to edit or save; an
     // OK on an empty sheet would claim a save that never happened.
     if (m_pSetting[0] == nullptr) return -1;
-    // The records may only be saved over the file they were read from: a file that is there but
-    // could not be opened during the read gave defaults, not its settings.
-    const bool readableBefore = store::SettingsFileReadable();
-    ZoUI_Joystick_ReadData_All();
-    const bool read = readableBefore && store::SettingsFileReadable();
+    const Snapshot asCalled(*this);
+    // A file that is there but cannot be read gives defaults, not its settings: no page may show
+    // them. Held open while it is read, it cannot be taken away in the middle.
+    for (;;) {
+        DWORD fault;
+        {
+            const store::SettingsFileReader reader;
+            fault = reader.fault();
+            if (fault == 0) ZoUI_Joystick_ReadData_All();
+        }
+        if (fault == 0) break;
+        if (!sheet::AskRetry(sheet::FileFault::kNotRead, fault)) {
+            asCalled.Restore(*this);
+            return IDCANCEL;
+        }
+    }
+    const Snapshot asRead(*this);
     const int result = sheet::EditDevices(m_pSetting, m_bPresent);
     if (result != IDOK) return result;
-    if (!read) {
-        // Nothing is saved; the records show the file again where it can be read now.
-        if (store::SettingsFileReadable()) ZoUI_Joystick_ReadData_All();
-        return IDCANCEL;
+    // IDOK only once the confirmed records are on disk; a save given up leaves the file and the
+    // records as they were before the sheet.
+    store::CheckedSave save;
+    for (;;) {
+        store::SaveFault fault;
+        const store::SaveResult saved = save.Run(m_pSetting, m_bPresent, fault);
+        if (saved == store::SaveResult::kSaved) return IDOK;
+        if (saved == store::SaveResult::kNoMemory) {
+            asRead.Restore(*this);
+            return -1;
+        }
+        if (!sheet::AskRetry(fault.restored ? sheet::FileFault::kNotSaved : sheet::FileFault::kNotUndone,
+                             fault.error)) {
+            save.Undo();
+            asRead.Restore(*this);
+            return IDCANCEL;
+        }
     }
-    ZoUI_Joystick_SaveData_All();
-    return result;
 }

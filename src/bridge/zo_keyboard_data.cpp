@@ -5,11 +5,13 @@
 #include "bridge/ptr_array.h"
 #include "store/function_keys.h"
 
+static_assert(bridge::kPtrSlots == store::kFunctionKeySetCount, "a slot for every set");
+
 namespace {
 
 void FreeBlocks(ZoPtrArray& a) {
     for (int i = 0; i < a.m_nSize; ++i) ::free(a.m_pData[i]);
-    bridge::ResetPtrArray(a, -1);
+    bridge::ResetPtrArray(a);
 }
 
 // The blocks of sets 1..8 as elements 0..7. A repeated read refills the blocks it already has,
@@ -34,7 +36,7 @@ bool GetBlocks(ZoPtrArray& a, _FunctionKeySet* (&blocks)[store::kFunctionKeySetC
 }  // namespace
 
 ZoKeyboardData::ZoKeyboardData() {
-    bridge::ResetPtrArray(m_FunctionKeySets, -1);
+    bridge::ResetPtrArray(m_FunctionKeySets);
     ZoUI_Keyboard_ReadData();
 }
 

@@ -39,7 +39,6 @@ public:
     bool pressed() const { return m_bPressed; }
     bool hover() const { return m_bHover; }
     const RECT& hotRect() const { return m_rcHot; }
-    HCURSOR handCursor() const { return m_hHandCursor; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;

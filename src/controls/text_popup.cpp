@@ -6,6 +6,7 @@
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
 #include "ui/subclass.h"
+#include "ui/system_library.h"
 #include "base/text.h"
 #include "ui/window_dc.h"
 
@@ -155,7 +156,7 @@ HWND OwnPopup::current = nullptr;
 HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
     // Loaded once and kept: its pop-up windows run on its code for as long as they are open.
     static HMODULE library = nullptr;
-    if (library == nullptr) library = ::LoadLibraryA("hhctrl.ocx");
+    if (library == nullptr) library = ui::LoadSystemLibrary(L"hhctrl.ocx");
     if (library == nullptr) return nullptr;
     HtmlHelpWProc proc = reinterpret_cast<HtmlHelpWProc>(
         reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpW")));

@@ -1,8 +1,8 @@
 #include "hotkey/hot_key_dialog.h"
 
-#include <shellapi.h>
 #include <string.h>
 
+#include "hotkey/viewer_start.h"
 #include "resource.h"
 #include "ui/dispatch.h"
 #include "ui/module.h"
@@ -15,31 +15,12 @@ constexpr int kNameColumn = 1;
 constexpr int kNameBuffer = 260;  // the reply carries at most 259 characters of a name
 constexpr int kColumns = 3;       // the third has no strings and so no title and no width
 
-typedef HINSTANCE(WINAPI* ShellExecuteAProc)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-
-// The shell is loaded when the viewer is first started, not with the module: most openings
-// never start it, and a host need not map the shell for us. Taken from the system folder only.
-ShellExecuteAProc ShellExecuteFunction() {
-    static ShellExecuteAProc proc = nullptr;
-    if (proc) return proc;
-    static const char kName[] = "\\shell32.dll";
-    char path[MAX_PATH];
-    const UINT n = ::GetSystemDirectoryA(path, MAX_PATH - sizeof kName);
-    if (n == 0 || n >= MAX_PATH - sizeof kName) return nullptr;
-    ::memcpy(path + n, kName, sizeof kName);
-    if (HMODULE shell = ::LoadLibraryA(path))
-        proc = reinterpret_cast<ShellExecuteAProc>(
-            reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteA")));
-    return proc;
-}
-
 }  // namespace
 
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
-    const INT_PTR result = dialog.DoModal(nullptr);
-    if (dialog.replied()) return Outcome::kConfirmed;
-    return result == -1 ? Outcome::kFailed : Outcome::kCancelled;
+    dialog.DoModal(nullptr);
+    return dialog.replied() ? Outcome::kConfirmed : Outcome::kCancelled;
 }
 
 HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)
@@ -127,19 +108,7 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = ticked ? 1 : 0;
 }
 
-void HotKeyDialog::OnShowViewer() {
-    if (m_strViewerPath.empty()) {
-        char path[MAX_PATH];
-        const DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-        // A path longer than the buffer may come back without its terminator.
-        path[n < MAX_PATH ? n : MAX_PATH - 1] = '\0';
-        base::Text viewer;
-        if (!ViewerPathFor(path, viewer)) return;
-        m_strViewerPath = static_cast<base::Text&&>(viewer);
-    }
-    if (ShellExecuteAProc shellExecute = ShellExecuteFunction())
-        shellExecute(hwnd(), nullptr, m_strViewerPath.c_str(), "0,1,", nullptr, SW_SHOW);
-}
+void HotKeyDialog::OnShowViewer() { StartViewer(hwnd(), m_strViewerPath); }
 
 void HotKeyDialog::OnLock() {
     m_list.m_bLock = m_list.m_bLock == 0 ? 1 : 0;

@@ -14,8 +14,9 @@
 namespace hotkey {
 
 enum class Outcome {
-    kFailed,     // the window could not be made, or memory ran out on the way
-    kCancelled,  // Cancel, Escape, the close box, or the dialog's loop ended by a quit message
+    // Cancel, Escape, the close box, the dialog's loop ended by a quit message, or a window that
+    // could not be made or memory that ran out: the host hears the same of each
+    kCancelled,
     kConfirmed,  // OK, and `reply` holds what this OK read from the list
 };
 

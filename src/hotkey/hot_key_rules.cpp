@@ -47,10 +47,6 @@ bool AppendReplyHead(base::StringList& reply, int lock, int rows) {
            reply.Add(base::Decimal(rows).c_str());
 }
 
-bool AppendReplyRow(base::StringList& reply, const char* name, bool ticked) {
-    return reply.Add(name) && AppendReplyMark(reply, ticked);
-}
-
 bool AppendReplyMark(base::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
 
 double ReadDecimal(const char* text) {

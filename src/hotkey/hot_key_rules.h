@@ -26,7 +26,6 @@ bool ParseRequest(const char* const* args, HotKeyList& out);
 // The reply the host receives after OK, without its closing "END_QUERY": the head, then one
 // name and mark per row. False when memory ran out.
 bool AppendReplyHead(base::StringList& reply, int lock, int rows);
-bool AppendReplyRow(base::StringList& reply, const char* name, bool ticked);
 // The mark of a row whose name is already in the reply.
 bool AppendReplyMark(base::StringList& reply, bool ticked);
 

@@ -21,7 +21,7 @@ CPropSheet::~CPropSheet() {
 bool CPropSheet::LoadTitle(UINT caption_id) { return ui::LoadText(caption_id, m_strTitle); }
 
 bool CPropSheet::AddDevicePage(int device, _JoystickSetting* live) {
-    if (device < 0 || device >= kDeviceCount || live == nullptr) return true;
+    if (device < 0 || device >= store::kDeviceCount || live == nullptr) return true;
     _JoystickSetting* work = base::New<_JoystickSetting>(*live);
     if (work == nullptr) return false;
     if (!m_arrWork.Push(work)) {
@@ -39,7 +39,7 @@ INT_PTR CPropSheet::DoModal() {
     if (!SetTitle(m_strTitle.c_str(), 0)) return -1;
     INT_PTR result = ui::PropertySheet::DoModal();
     if (result == IDOK) {
-        for (int k = 0; k < kDeviceCount; ++k) {
+        for (int k = 0; k < store::kDeviceCount; ++k) {
             if (!m_bPageAdded[k]) continue;
             *m_pages[k].live() = *m_pages[k].work();
         }
@@ -47,12 +47,12 @@ INT_PTR CPropSheet::DoModal() {
     return result;
 }
 
-int EditDevices(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount]) {
+int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount], const int (&present)[store::kDeviceCount]) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     ::InitCommonControlsEx(&controls);
     CPropSheet sheet(nullptr, 0);
     if (!sheet.LoadTitle(IDS_SHEET_TITLE)) return -1;
-    for (int i = 0; i < kDeviceCount; ++i)
+    for (int i = 0; i < store::kDeviceCount; ++i)
         if (present[i] != 0 && records[i] != nullptr && !sheet.AddDevicePage(i, records[i])) return -1;
     return static_cast<int>(sheet.DoModal());
 }

@@ -6,10 +6,9 @@
 #include "base/array.h"
 #include "ui/property_sheet.h"
 #include "base/text.h"
+#include "store/record_rules.h"
 
 namespace sheet {
-
-constexpr int kDeviceCount = 8;
 
 class CPropSheet : public ui::PropertySheet {
 public:
@@ -26,8 +25,8 @@ public:
 
 private:
     base::WideText m_strTitle;
-    int m_bPageAdded[kDeviceCount] = {};
-    DevicePage m_pages[kDeviceCount];
+    int m_bPageAdded[store::kDeviceCount] = {};
+    DevicePage m_pages[store::kDeviceCount];
     base::Array<_JoystickSetting*> m_arrWork;  // owned, in the order the pages were added
 };
 
@@ -35,6 +34,6 @@ private:
 // is non-zero) on a modal sheet. Returns IDOK with the confirmed values in the records, IDCANCEL
 // when the user cancelled or closed it, -1 when it could not be shown or memory ran out; only
 // IDOK changes a record.
-int EditDevices(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount]);
+int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount], const int (&present)[store::kDeviceCount]);
 
 }  // namespace sheet

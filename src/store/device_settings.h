@@ -1,7 +1,8 @@
 // The device sections "ZoJoystick1".."ZoJoystick8" of RukFKey.ini: reading and saving one
-// device's record, and whether the file that is there could be read at all.
+// device's record.
 #pragma once
 #include "ZOVazaRid_UI.h"
+#include "store/device_keys.h"
 
 namespace store {
 
@@ -9,13 +10,9 @@ namespace store {
 // that the record's state makes irrelevant are not read.
 _JoystickSetting ReadDevice(int index);
 
-// Normalises `r` in place for saving and writes its five keys in file order.
-void SaveDevice(int index, _JoystickSetting& r);
-
-// False when the settings file exists but cannot be opened for reading (another program holds
-// it without sharing, or access is denied): the profile functions then give defaults, which
-// must never be saved over what the file holds. A missing file is readable: it reads as
-// defaults and is made by the next save.
-bool SettingsFileReadable();
+// Normalises `r` in place for saving and writes its five keys in file order, one profile write
+// each. False at the first write the platform refuses (GetLastError tells why); the keys after
+// it are not written then.
+bool SaveDevice(int index, _JoystickSetting& r);
 
 }  // namespace store

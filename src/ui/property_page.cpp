@@ -1,7 +1,6 @@
 #include "ui/property_page.h"
 
 #include "ui/module.h"
-#include "ui/property_sheet.h"
 
 namespace ui {
 
@@ -28,7 +27,7 @@ BOOL PropertyPage::OnInitDialog() {
 }
 
 void PropertyPage::Fail() {
-    if (m_pSheet) m_pSheet->End(-1);
+    if (m_pSite) m_pSite->Fail();
 }
 
 INT_PTR CALLBACK PropertyPage::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
@@ -58,11 +57,11 @@ bool PropertyPage::OnSheetNotify(const NMHDR& hdr, LRESULT& result) {
         result = OnKillActive() ? FALSE : TRUE;
         return true;
     case PSN_APPLY:
-        if (m_pSheet) m_pSheet->Confirm(true);
+        if (m_pSite) m_pSite->Confirm(true);
         result = PSNRET_NOERROR;
         return true;
     case PSN_RESET:
-        if (m_pSheet) m_pSheet->Confirm(false);
+        if (m_pSite) m_pSite->Confirm(false);
         result = 0;
         return true;
     }

@@ -10,11 +10,23 @@
 
 namespace ui {
 
-class PropertySheet;
+// What a page tells the sheet it is on; the page knows its sheet only through this.
+class PageSite {
+public:
+    // A page saw OK (PSN_APPLY) or Cancel (PSN_RESET); the platform ends the sheet after it.
+    virtual void Confirm(bool ok) = 0;
+    // A page cannot go on: the sheet ends at once with -1.
+    virtual void Fail() = 0;
+
+protected:
+    ~PageSite() = default;
+};
 
 class PropertyPage : public DialogWindow {
 public:
     explicit PropertyPage(UINT template_id = 0) : m_nTemplate(template_id) {}
+
+    void SetSite(PageSite* site) { m_pSite = site; }
 
     void SetTemplate(UINT template_id) { m_nTemplate = template_id; }
     // The page as the platform takes it; the caption comes from the template.
@@ -35,14 +47,13 @@ protected:
     void Fail();
 
 private:
-    friend class PropertySheet;
     static INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     INT_PTR Handle(UINT message, WPARAM wp, LPARAM lp) override;
     // PSN_* from the sheet; true when handled, with the notification's result set.
     bool OnSheetNotify(const NMHDR& hdr, LRESULT& result);
 
     UINT m_nTemplate;
-    PropertySheet* m_pSheet = nullptr;
+    PageSite* m_pSite = nullptr;
 };
 
 }  // namespace ui

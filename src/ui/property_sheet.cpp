@@ -2,7 +2,6 @@
 
 #include "ui/default_owner.h"
 #include "ui/module.h"
-#include "ui/property_page.h"
 
 namespace ui {
 
@@ -11,7 +10,7 @@ PropertySheet::PropertySheet(HWND parent, UINT start_page)
 
 bool PropertySheet::AddPage(PropertyPage* page) {
     if (!m_arrPages.Push(page)) return false;
-    page->m_pSheet = this;
+    page->SetSite(this);
     return true;
 }
 

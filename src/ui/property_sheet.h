@@ -8,14 +8,13 @@
 #include <prsht.h>
 
 #include "base/array.h"
-#include "ui/subclass.h"
 #include "base/text.h"
+#include "ui/property_page.h"
+#include "ui/subclass.h"
 
 namespace ui {
 
-class PropertyPage;
-
-class PropertySheet {
+class PropertySheet : private PageSite {
 public:
     // `parent` may be null (see DoModal).
     PropertySheet(HWND parent, UINT start_page);
@@ -38,11 +37,7 @@ public:
     // sheet is owned by the thread's active window, which stays disabled while the sheet is open.
     virtual INT_PTR DoModal();
 
-    HWND hwnd() const { return m_window.hwnd(); }
-
 private:
-    friend class PropertyPage;
-
     // The sheet's own window, watched for the ways a sheet without pages must still end.
     class Window : public Subclass {
     public:
@@ -58,8 +53,8 @@ private:
     // Ends the loop with `result` (the first end counts) and wakes it, also when the call comes
     // in a message sent from another thread while the loop waits.
     void End(INT_PTR result);
-    // A page saw OK (PSN_APPLY) or Cancel (PSN_RESET); the platform ends the sheet after it.
-    void Confirm(bool ok);
+    void Confirm(bool ok) override;
+    void Fail() override { End(-1); }
     void Wake();
     INT_PTR RunLoop(HWND sheet);
 

@@ -9,7 +9,9 @@
 #include "controls/hint_link.h"
 #include "resource.h"
 #include "support/driver.h"
+#include "support/import_patch.h"
 #include "support/input.h"
+#include "support/messages.h"
 #include "support/pixels.h"
 
 namespace {
@@ -19,6 +21,16 @@ constexpr int kLinkId = 100;
 // through the ANSI functions there would measure and draw other characters.
 const wchar_t kText[] = L"Hilfe zum Ger\u00E4t \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
 const wchar_t kLongerText[] = L"Gr\u00F6\u00DFe und Stra\u00DFe: \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
+
+// The module's calls of CreateFontW in this program: the `fail`-th one (from 1) makes no font.
+int g_fontCalls = 0;
+int g_failFont = 0;
+decltype(&::CreateFontW) g_realCreateFont = nullptr;
+HFONT WINAPI CountedCreateFont(int h, int w, int e, int o, int weight, DWORD i, DWORD u, DWORD s, DWORD c,
+                               DWORD op, DWORD cp, DWORD q, DWORD pf, LPCWSTR face) {
+    if (++g_fontCalls == g_failFont) return nullptr;
+    return g_realCreateFont(h, w, e, o, weight, i, u, s, c, op, cp, q, pf, face);
+}
 
 // Extent of `text` in the font that Configure makes for 9-point Arial.
 SIZE ArialExtent(const std::wstring& text, bool underline) {
@@ -207,6 +219,104 @@ TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ::InvalidateRect(static_, nullptr, TRUE);
     zt::Pump(30);
     EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
+}
+
+// The protocol of the control, recorded from the messages that reach it.
+
+// A press that began elsewhere is no click, even when it is released over the hint.
+TEST_F(HintLinkClass, PressElsewhereReleasedOverTheHintShowsNothing) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    zt::MessageLog log(static_, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    zt::MoveOnto(zt::ClientToScreenPoint(host_, 10, 150));
+    zt::LeftDown();
+    zt::MoveOnto(zt::CentreOf(static_));
+    zt::LeftUp();
+    zt::Pump(30);
+    EXPECT_EQ(log.Take(), "WM_LBUTTONUP");
+    EXPECT_EQ(zt::FindHelpPopup(), nullptr);
+}
+
+// Without its plain font the control cannot draw itself, so it stays a plain static.
+TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    controls::HintLink::ConfigureResult result;
+    {
+        zt::ImportPatch fonts(::GetModuleHandleA(nullptr), "gdi32.dll", "CreateFontW", &CountedCreateFont);
+        ASSERT_TRUE(fonts.patched());
+        g_realCreateFont = fonts.Original<decltype(&::CreateFontW)>("CreateFontW");
+        g_fontCalls = 0;
+        g_failFont = 2;  // the hover font is made first
+        result = link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial");
+        EXPECT_EQ(g_fontCalls, 2);
+    }
+    EXPECT_EQ(result, controls::HintLink::kNotReady);
+    EXPECT_FALSE(link_.ready());
+    zt::MoveOnto(zt::CentreOf(static_));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ClickLink();
+    EXPECT_EQ(zt::FindHelpPopup(), nullptr);
+}
+
+// A second click shows the text again in one pop-up: the first one is gone at once, not only
+// when it notices that it lost the activation.
+TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    link_.ShowPopup();
+    HWND first = zt::FindHelpPopup();
+    ASSERT_NE(first, nullptr);
+    zt::MessageLog log(first, {WM_CLOSE, WM_DESTROY});
+    link_.ShowPopup();
+    EXPECT_EQ(log.Take(), "WM_DESTROY");
+    EXPECT_FALSE(::IsWindow(first));
+    HWND second = zt::FindHelpPopup();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(zt::WideTextOf(second), L"Ein Hilfetext");
+}
+
+// Entering takes the capture and repaints once; moving on inside changes nothing; leaving gives
+// the capture back and repaints again.
+TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    zt::Pump(30);
+    const POINT centre = zt::CentreOf(static_);
+    zt::MessageLog log(static_, {WM_PAINT, WM_CAPTURECHANGED});
+    zt::MoveOnto(centre);
+    zt::Pump(30);
+    EXPECT_EQ(::GetCapture(), static_);
+    EXPECT_EQ(log.Take(), "WM_PAINT");
+    for (int dx : {1, 2, -1}) {
+        zt::MoveOnto(POINT{centre.x + dx, centre.y});
+        EXPECT_FALSE(::GetUpdateRect(static_, nullptr, FALSE)) << "moved by " << dx;
+        zt::Pump(30);
+    }
+    EXPECT_EQ(log.Take(), "");
+    EXPECT_EQ(::GetCapture(), static_);
+    zt::MoveOnto(POINT{110, 280});
+    zt::Pump(30);
+    EXPECT_EQ(log.Take(), "WM_CAPTURECHANGED WM_PAINT");
+}
+
+// A new text of the same extent is drawn where the old one was: the control is not moved or
+// sized for it. A text of another extent is.
+TEST_F(HintLinkClass, NewTextResizesOnlyForAnotherExtent) {
+    ASSERT_TRUE(link_.Bind(host_, kLinkId));
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    zt::Pump(30);
+    zt::MessageLog log(static_, {WM_WINDOWPOSCHANGING});
+    // The same letters in another order: the same extent.
+    const wchar_t reordered[] = L"Ger\u00E4t zum Hilfe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
+    ASSERT_EQ(ArialExtent(reordered, false).cx, ArialExtent(kText, false).cx);
+    ::SetWindowTextW(static_, reordered);
+    ::UpdateWindow(static_);
+    zt::Pump(30);
+    EXPECT_EQ(log.Take(), "");
+    ::SetWindowTextW(static_, L"Hilfe");
+    ::UpdateWindow(static_);
+    zt::Pump(30);
+    EXPECT_EQ(log.Take(), "WM_WINDOWPOSCHANGING");
 }
 
 }  // namespace

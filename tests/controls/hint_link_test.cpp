@@ -1,7 +1,8 @@
 // The hint links of a device page, driven with real mouse and keyboard input inside the sheet
 // that ZoUI_Joystick_DoModal shows. The HtmlHelpPopup cases run with the recording stand-in for
-// HTML Help forced in its place; the others with the platform's own, which shows nothing, so
-// that the module's own pop-up appears.
+// HTML Help in the system folder as the module sees it; the PlantedHtmlHelp case with a copy of
+// it beside this program and in the current directory, where the module must never load it; the
+// others with the platform's own, which shows nothing, so that the module's own pop-up appears.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,9 +12,11 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/cases.h"
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/import_patch.h"
 #include "support/input.h"
 #include "support/pixels.h"
 #include "support/resources.h"
@@ -206,6 +209,8 @@ struct ClickCase {
     bool shows;
 };
 
+ZT_CASE_NAMED(ClickCase)
+
 class HintClick : public HintLinkOnPage, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(HintClick, ShowsThePopupOnlyForAReleaseInside) {
@@ -240,6 +245,8 @@ struct CloseCase {
     const char* text;
     void (*close)(HWND popup, HWND page);
 };
+
+ZT_CASE_NAMED(CloseCase)
 
 class OwnPopup : public HintLinkOnPage, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -307,9 +314,23 @@ std::string Pointer(const void* p) {
 class HtmlHelpPopup : public HintLinkOnPage,
                       public ::testing::WithParamInterface<std::pair<int, const char*>> {};
 
+// The module's view of the system folder: this program's own, where the stand-in lies.
+UINT WINAPI ProgramFolderAsSystemFolder(LPWSTR buffer, UINT size) {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    UINT folder = n;
+    while (folder > 0 && path[folder - 1] != L'\\') --folder;
+    if (folder > 0) --folder;
+    if (folder + 1 > size) return folder + 1;
+    lstrcpynW(buffer, path, static_cast<int>(folder) + 1);
+    return folder;
+}
+
 TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
     const int id = GetParam().first;
     ::DeleteFileA(RecordPath().c_str());
+    zt::ImportPatch system(zt::Module(), "kernel32.dll", "GetSystemDirectoryW", &ProgramFolderAsSystemFolder);
+    ASSERT_TRUE(system.patched());
     OnPage([&](HWND, HWND page) {
         HWND hint = ::GetDlgItem(page, id);
         zt::LeftClickAt(Offset(zt::CentreOf(hint), 1, 0));
@@ -333,6 +354,44 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
         EXPECT_EQ(r["pszFont"], "(null)");
     });
     ::DeleteFileA(RecordPath().c_str());
+}
+
+// Run where the platform loads a library's own copy first: a help library beside the host or in
+// its current directory would run inside the host, so the module takes the system folder's.
+TEST_F(HintLinkOnPage, PlantedHtmlHelpIsNeverLoaded) {
+    const std::string beside = zt::BesideThisProgram("hhctrl.ocx");
+    ASSERT_NE(::GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES) << "no stand-in beside this program";
+    char temp[MAX_PATH] = {}, previous[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string current = std::string(temp) + "zo-planted-help";
+    ::CreateDirectoryA(current.c_str(), nullptr);
+    ASSERT_TRUE(::CopyFileA(beside.c_str(), (current + "\\hhctrl.ocx").c_str(), FALSE));
+    ::GetCurrentDirectoryA(MAX_PATH, previous);
+    ASSERT_TRUE(::SetCurrentDirectoryA(current.c_str()));
+    const std::string records[] = {RecordPath(), current + "\\hhctrl_calls.txt"};
+    for (const std::string& r : records) ::DeleteFileA(r.c_str());
+    wchar_t system[MAX_PATH] = {};
+    ::GetSystemDirectoryW(system, MAX_PATH);
+
+    OnPage([&](HWND, HWND page) {
+        zt::LeftClickAt(Offset(zt::CentreOf(::GetDlgItem(page, IDC_HINT_JOYSTICK)), 1, 0));
+        zt::Pump(50);
+        EXPECT_NE(zt::FindHelpPopup(), nullptr) << "the platform's HTML Help shows no text pop-up here";
+    });
+    EXPECT_EQ(::GetModuleHandleA(beside.c_str()), nullptr);
+    EXPECT_EQ(::GetModuleHandleA((current + "\\hhctrl.ocx").c_str()), nullptr);
+    // What is loaded is the system folder's.
+    HMODULE loaded = ::GetModuleHandleW(L"hhctrl.ocx");
+    ASSERT_NE(loaded, nullptr) << "HTML Help was not asked at all";
+    wchar_t file[MAX_PATH] = {};
+    ::GetModuleFileNameW(loaded, file, MAX_PATH);
+    EXPECT_EQ(::CompareStringOrdinal(file, lstrlenW(system), system, -1, TRUE), CSTR_EQUAL);
+    for (const std::string& r : records)
+        EXPECT_EQ(::GetFileAttributesA(r.c_str()), INVALID_FILE_ATTRIBUTES) << r << ": a planted copy ran";
+
+    ::SetCurrentDirectoryA(previous);
+    ::DeleteFileA((current + "\\hhctrl.ocx").c_str());
+    ::RemoveDirectoryA(current.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HtmlHelpPopup,

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "failing_heap.h"
-#include "hotkey_host.h"
+#include "support/failing_heap.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"

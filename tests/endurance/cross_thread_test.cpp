@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
 
@@ -25,6 +26,8 @@ struct Case {
     WPARAM wp;
     int expected;
 };
+
+ZT_CASE_NAMED(Case)
 
 class CrossThread : public ::testing::TestWithParam<Case> {
 protected:

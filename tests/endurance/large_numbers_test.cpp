@@ -1,6 +1,7 @@
-// Numbers beyond the int range in every numeric field the module reads, from the host's request
-// and from the file: each saturates at INT_MIN or INT_MAX, as the platform's atoi documents for
-// overflow, instead of wrapping (4294967296 would read as 0, 4294967297 as 1).
+// Numbers beyond the int range in the host's request and in the function-key table: each
+// saturates at INT_MIN or INT_MAX, as the platform's atoi documents for overflow, instead of
+// wrapping (4294967296 would read as 0, 4294967297 as 1). The device fields' cases are rows of
+// the store's read table (tests/store/joystick_setting_test.cpp).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -52,49 +53,6 @@ TEST_F(LargeNumbers, RequestMarksAndLockSaturate) {
     ASSERT_EQ(zt::Replies().size(), 1u);
     EXPECT_EQ(zt::Replies()[0].count, 4);
 }
-
-struct FileCase {
-    const char* name;
-    const char* section;  // the keys of ZoJoystick1
-    _JoystickSetting expected;
-};
-
-class LargeFileNumbers : public ::testing::TestWithParam<FileCase> {
-protected:
-    zt::CleanStore clean_;
-};
-
-TEST_P(LargeFileNumbers, DeviceFieldsSaturate) {
-    const FileCase& c = GetParam();
-    zt::WriteIni(std::string("[ZoJoystick1]\r\n") + c.section);
-    ZoJoystickSetting store;
-    _JoystickSetting r = {};
-    int present = 0;
-    ASSERT_EQ(store.ZoUI_Joystick_ReadData(0, &r, &present), 1);
-    EXPECT_EQ(r.bMonopoly, c.expected.bMonopoly);
-    EXPECT_EQ(r.Select, c.expected.Select);
-    EXPECT_EQ(r.VideoOut, c.expected.VideoOut);
-    EXPECT_EQ(r.WithZOKB, c.expected.WithZOKB);
-    EXPECT_EQ(r.IdleTime, c.expected.IdleTime);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fields, LargeFileNumbers,
-    ::testing::Values(
-        // 2^32 would wrap to 0: no dedicated monitor.
-        FileCase{"Monopoly", "bMonopoly=4294967296\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=1\r\n", {INT_MAX, 2, 1, 1, 60}},
-        FileCase{"MonopolyNegative", "bMonopoly=-4294967296\r\n", {INT_MIN, 1, 0, 1, 60}},
-        // 2^32 + 2 would wrap to target 2.
-        FileCase{"Select", "bMonopoly=1\r\nSelect=4294967298\r\nVideoOut=7\r\n", {1, 1, 7, 1, 60}},
-        // 2^32 + 1 would wrap to output 1 of the spot monitor's two.
-        FileCase{"VideoOut", "bMonopoly=1\r\nSelect=2\r\nVideoOut=4294967297\r\n", {1, 2, 0, 1, 60}},
-        FileCase{"VideoOutNegative", "bMonopoly=1\r\nSelect=2\r\nVideoOut=-4294967297\r\n", {1, 2, INT_MIN, 1, 60}},
-        // 2^32 would wrap to the ZU-Dozozuva alone, with its idle time read.
-        FileCase{"WithZOKB", "bMonopoly=1\r\nWithZOKB=4294967296\r\nIdleTime=45\r\n", {1, 1, 0, INT_MAX, 60}},
-        // 2^32 + 45 would wrap to 45 seconds.
-        FileCase{"IdleTime", "bMonopoly=1\r\nWithZOKB=0\r\nIdleTime=4294967341\r\n", {1, 1, 0, 0, 600}},
-        FileCase{"IdleTimeNegative", "bMonopoly=1\r\nWithZOKB=0\r\nIdleTime=-4294967296\r\n", {1, 1, 0, 0, 600}}),
-    [](const ::testing::TestParamInfo<FileCase>& i) { return std::string(i.param.name); });
 
 TEST_F(LargeNumbers, FunctionKeyNumbersSaturate) {
     zt::WriteIni("[ZoFunctionKey]\r\nZO_F1=4294967296,-4294967297,99999999999999999999\r\nZO_F2=2147483647,-2147483648,2147483648\r\n");

@@ -28,10 +28,10 @@ void Cycle(bool useStore) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
     ASSERT_NE(dll, nullptr);
     if (useStore) {
-        auto construct = reinterpret_cast<Constructor>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingC1Ev"));
-        auto destroy = reinterpret_cast<Destructor>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingD1Ev"));
-        auto read = reinterpret_cast<ReadData>(
-            ::GetProcAddress(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi"));
+        auto construct = reinterpret_cast<Constructor>(reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingC1Ev")));
+        auto destroy = reinterpret_cast<Destructor>(reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingD1Ev")));
+        auto read = reinterpret_cast<ReadData>(reinterpret_cast<void*>(
+            ::GetProcAddress(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi")));
         ASSERT_TRUE(construct && destroy && read);
         alignas(8) unsigned char store[64];
         construct(store);

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "support/driver.h"
 #include "support/files.h"
 

@@ -1,6 +1,6 @@
-// The class layer's own containers (base::Text and its wide twin, base::StringList, base::Array of
-// a type that owns memory) driven by a fuzz-chosen sequence of operations beside a standard-library model; the
-// sanitizers watch the moves, growth and destruction, the model the contents.
+// The base layer's containers (base::Text and its wide twin, base::StringList, base::Array) driven
+// by a fuzz-chosen sequence of operations beside a standard-library model; the sanitizers watch
+// the moves, growth and appends of a container's own contents, the model the contents.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <utility>
@@ -35,7 +35,7 @@ void Check(const base::StringList& list, const std::vector<std::string>& model) 
         FUZZ_CHECK(::memcmp(list[i], model[i].c_str(), model[i].size() + 1) == 0);
 }
 
-void Check(const base::Array<std::string>& array, const std::vector<std::string>& model) {
+void Check(const base::Array<unsigned>& array, const std::vector<unsigned>& model) {
     FUZZ_CHECK(array.size() == model.size());
     for (size_t i = 0; i < model.size(); ++i) FUZZ_CHECK(array[i] == model[i]);
 }
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::wstring wideModel[2];
     base::StringList list[2];
     std::vector<std::string> listModel[2];
-    base::Array<std::string> array;
-    std::vector<std::string> arrayModel;
+    base::Array<unsigned> array;
+    std::vector<unsigned> arrayModel;
 
     while (in.remaining_bytes() > 0) {
         const int which = in.ConsumeBool();
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const wchar_t* wideWhole = whole ? ws.c_str() : nullptr;
         std::unique_ptr<wchar_t[]> widePrefix(new wchar_t[length ? length : 1]);
         ::memcpy(widePrefix.get(), ws.data(), length * sizeof(wchar_t));
-        switch (in.ConsumeIntegralInRange(0, 15)) {
+        switch (in.ConsumeIntegralInRange(0, 17)) {
             case 0:
                 FUZZ_CHECK(text[which].Assign(whole)); textModel[which] = s.c_str();
                 FUZZ_CHECK(wide[which].Assign(wideWhole)); wideModel[which] = Widened(s.c_str());
@@ -118,17 +118,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 9: FUZZ_CHECK(list[which].Reserve(length, s.size())); break;
             case 10: list[0].Swap(list[1]); std::swap(listModel[0], listModel[1]); break;
             case 11: list[which].Clear(); listModel[which].clear(); break;
-            case 12: FUZZ_CHECK(array.Push(s)); arrayModel.push_back(s); break;
-            case 13: {
-                const std::string copies[] = {s, s + "+", std::string(length, 'x')};
+            case 12: {
+                const unsigned v = in.ConsumeIntegral<unsigned>();
+                FUZZ_CHECK(array.Push(v));
+                arrayModel.push_back(v);
+                break;
+            }
+            case 13: {  // a few new values, or a run of the array's own
+                const unsigned fresh[] = {static_cast<unsigned>(length), 7u, 0xFFFFFFFFu};
                 const size_t count = length % 4;
-                FUZZ_CHECK(array.Append(copies, count < 3 ? count : 3));
-                arrayModel.insert(arrayModel.end(), copies, copies + (count < 3 ? count : 3));
+                if (in.ConsumeBool() && !arrayModel.empty()) {
+                    const size_t from = length % arrayModel.size();
+                    const size_t n = count < arrayModel.size() - from ? count : arrayModel.size() - from;
+                    const std::vector<unsigned> copy(arrayModel.begin() + from, arrayModel.begin() + from + n);
+                    FUZZ_CHECK(array.Append(array.begin() + from, n));
+                    arrayModel.insert(arrayModel.end(), copy.begin(), copy.end());
+                } else {
+                    FUZZ_CHECK(array.Append(fresh, count < 3 ? count : 3));
+                    arrayModel.insert(arrayModel.end(), fresh, fresh + (count < 3 ? count : 3));
+                }
                 break;
             }
             case 14:
                 if (in.ConsumeBool()) { array.Clear(); arrayModel.clear(); }
-                else { base::Array<std::string> moved(std::move(array)); array = std::move(moved); }
+                else { base::Array<unsigned> moved(std::move(array)); array = std::move(moved); }
                 break;
             case 15: {  // written in place, as the hot-key reply reads names: room, then the length
                 const size_t room = length + in.ConsumeIntegralInRange<size_t>(0, 8);
@@ -139,7 +152,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     FUZZ_CHECK(list[which].Commit(length));
                     listModel[which].push_back(s.substr(0, length));
                 } else {
-                    FUZZ_CHECK(!list[which].Commit(room + 1));  // more than was prepared is refused
+                    // More than was prepared is refused, up to lengths that would wrap around.
+                    const size_t beyond = in.ConsumeIntegralInRange<size_t>(room + 1, SIZE_MAX);
+                    FUZZ_CHECK(!list[which].Commit(beyond));
+                }
+                break;
+            }
+            case 16: {  // a text appended to itself, or a piece of it
+                const std::string self = textModel[which];
+                const size_t from = self.empty() ? 0 : length % self.size();
+                const size_t n = self.size() - from < length ? self.size() - from : length;
+                FUZZ_CHECK(text[which].Append(text[which].c_str() + from, n));
+                textModel[which] += self.substr(from, n);
+                const std::wstring wideSelf = wideModel[which];
+                const size_t wideFrom = wideSelf.empty() ? 0 : length % wideSelf.size();
+                const size_t wideN = wideSelf.size() - wideFrom < length ? wideSelf.size() - wideFrom : length;
+                FUZZ_CHECK(wide[which].Append(wide[which].c_str() + wideFrom, wideN));
+                wideModel[which] += wideSelf.substr(wideFrom, wideN);
+                break;
+            }
+            case 17: {  // a list moved into the other, or into itself; the one moved from is empty
+                const int to = in.ConsumeBool() ? which : !which;
+                list[to] = std::move(list[which]);
+                if (to != which) {
+                    listModel[to] = std::move(listModel[which]);
+                    listModel[which].clear();
                 }
                 break;
             }

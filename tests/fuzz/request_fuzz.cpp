@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The reply as OK builds it (lock, row count, then name and mark per shown row), read back.
     base::StringList reply;
     FUZZ_CHECK(hotkey::AppendReplyHead(reply, list.m_bLock, static_cast<int>(shown.size())));
-    for (const auto& row : shown) FUZZ_CHECK(hotkey::AppendReplyRow(reply, row.first.c_str(), row.second));
+    for (const auto& row : shown)
+        FUZZ_CHECK(reply.Add(row.first.c_str()) && hotkey::AppendReplyMark(reply, row.second));
     FUZZ_CHECK(reply.size() == 3 + 2 * shown.size());
     FUZZ_CHECK(::strcmp(reply[0], "VAZARID_STATUS_SAVE") == 0);
     std::unique_ptr<const char*[]> block(new const char*[reply.size()]);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 

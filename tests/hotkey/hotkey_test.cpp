@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "checkbox_pixels.h"
-#include "hotkey_host.h"
+#include "support/checkbox_pixels.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/process_resources.h"
@@ -592,20 +592,20 @@ std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
     return zt::ReadViewerStarts();
 }
 
-// Counts the module's own calls of GetModuleFileNameA while it lives.
+// Counts the module's own calls of GetModuleFileNameW while it lives.
 class ModuleFileNameCounter {
 public:
     ModuleFileNameCounter()
-        : patch_(zt::Module(), "kernel32.dll", "GetModuleFileNameA", &Counting) {
-        original_ = patch_.Original<Fn>("GetModuleFileNameA");
+        : patch_(zt::Module(), "kernel32.dll", "GetModuleFileNameW", &Counting) {
+        original_ = patch_.Original<Fn>("GetModuleFileNameW");
         calls_ = 0;
     }
     bool patched() const { return patch_.patched(); }
     int calls() const { return calls_; }
 
 private:
-    using Fn = DWORD(WINAPI*)(HMODULE, LPSTR, DWORD);
-    static DWORD WINAPI Counting(HMODULE module, LPSTR buffer, DWORD size) {
+    using Fn = DWORD(WINAPI*)(HMODULE, LPWSTR, DWORD);
+    static DWORD WINAPI Counting(HMODULE module, LPWSTR buffer, DWORD size) {
         ++calls_;
         return original_(module, buffer, size);
     }

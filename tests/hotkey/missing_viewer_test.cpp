@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/import_patch.h"
@@ -18,10 +18,11 @@ namespace {
 std::string g_fake_host;
 
 // The host's executable as the module sees it: in an empty folder.
-DWORD WINAPI FakeModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
+DWORD WINAPI FakeModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
     if (size == 0) return 0;
-    lstrcpynA(buffer, g_fake_host.c_str(), static_cast<int>(size));
-    return static_cast<DWORD>(lstrlenA(buffer));
+    const std::wstring host(g_fake_host.begin(), g_fake_host.end());  // the temp folder is ASCII here
+    lstrcpynW(buffer, host.c_str(), static_cast<int>(size));
+    return static_cast<DWORD>(lstrlenW(buffer));
 }
 
 BOOL CALLBACK CollectVisible(HWND hwnd, LPARAM lp) {
@@ -57,7 +58,7 @@ TEST(MissingViewer, AnzeigenStartsNothingAndShowsNothing) {
     ::DeleteFileA((folder + "\\Ostra.exe").c_str());
     ASSERT_EQ(::GetFileAttributesA((folder + "\\Ostra.exe").c_str()), INVALID_FILE_ATTRIBUTES);
     g_fake_host = folder + "\\host.exe";
-    zt::ImportPatch patch(zt::Module(), "kernel32.dll", "GetModuleFileNameA", &FakeModuleFileName);
+    zt::ImportPatch patch(zt::Module(), "kernel32.dll", "GetModuleFileNameW", &FakeModuleFileName);
     ASSERT_TRUE(patch.patched());
 
     ZoVazaRidUI ui;

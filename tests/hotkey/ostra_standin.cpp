@@ -5,9 +5,11 @@
 #include "viewer_record.h"
 
 int main() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    path[MAX_PATH - 1] = '\0';
+    // In full and as UTF-8: the stand-in may lie in a folder of any length and any name.
+    static wchar_t wide[32768];
+    const DWORD n = ::GetModuleFileNameW(nullptr, wide, 32768);
+    static char path[3 * 32768];
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(n), path, sizeof path - 1, nullptr, nullptr);
     // The parameters are what follows the program name on the command line.
     const char* p = ::GetCommandLineA();
     if (*p == '"') {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "checkbox_pixels.h"
+#include "support/checkbox_pixels.h"
 #include "resource.h"
 #include "support/pixels.h"
 #include "support/resources.h"

@@ -11,6 +11,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
@@ -161,6 +162,8 @@ struct OpenCase {
     Rec saved;
 };
 
+ZT_CASE_NAMED(OpenCase)
+
 class PageOpens : public DeviceSheet, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(PageOpens, InTheStateOfItsRecord) {
@@ -192,6 +195,8 @@ struct ActionCase {
     PageState state;
     Rec saved;
 };
+
+ZT_CASE_NAMED(ActionCase)
 
 class PageAction : public DeviceSheet, public ::testing::WithParamInterface<ActionCase> {};
 
@@ -365,6 +370,8 @@ struct EndCase {
     void (*end)(HWND sheet);
     int result;
 };
+
+ZT_CASE_NAMED(EndCase)
 
 class EmptySheet : public DeviceSheet, public ::testing::WithParamInterface<EndCase> {};
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sheet/fit_combo.h"
+#include "support/cases.h"
 #include "support/sheet.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct FitCase {
     std::vector<std::wstring> items;
     std::wstring widest;
 };
+
+ZT_CASE_NAMED(FitCase)
 
 class FitCombo : public ::testing::TestWithParam<FitCase> {};
 

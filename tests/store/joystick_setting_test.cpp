@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/files.h"
 
 namespace {
@@ -93,6 +93,41 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"idle time above 600", {"bMonopoly=1", "WithZOKB=0", "IdleTime=601"}, {1, 1, 0, 0, 600}},
         ReadCase{"missing idle time", {"bMonopoly=1", "WithZOKB=0"}, {1, 1, 0, 0, 60}},
         ReadCase{"negative idle time counts as huge", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-5"},
+                 {1, 1, 0, 0, 600}},
+        // An empty value, or one of blanks only, reads as the key's default, as the platform's
+        // integer read gives it; anything else is read as a number.
+        ReadCase{"empty bMonopoly", {"bMonopoly=", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"},
+                 kFixed},
+        ReadCase{"blank bMonopoly", {"bMonopoly= \t ", "Select=3", "WithZOKB=0"}, kFixed},
+        ReadCase{"empty Select", {"bMonopoly=1", "Select=", "VideoOut=7"}, {1, 1, 7, 1, 60}},
+        ReadCase{"blank Select", {"bMonopoly=1", "Select=   ", "VideoOut=7"}, {1, 1, 7, 1, 60}},
+        ReadCase{"empty VideoOut", {"bMonopoly=1", "Select=3", "VideoOut="}, {1, 3, 0, 1, 60}},
+        ReadCase{"blank VideoOut", {"bMonopoly=1", "Select=3", "VideoOut=\t"}, {1, 3, 0, 1, 60}},
+        ReadCase{"empty WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=", "IdleTime=300"},
+                 {1, 1, 0, 1, 60}},
+        ReadCase{"blank WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=   ", "IdleTime=300"},
+                 {1, 1, 0, 1, 60}},
+        ReadCase{"empty idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime="}, {1, 1, 0, 0, 60}},
+        ReadCase{"blank idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  \t"}, {1, 1, 0, 0, 60}},
+        ReadCase{"digits after blanks are read", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  120"},
+                 {1, 1, 0, 0, 120}},
+        ReadCase{"text without digits is a number 0", {"bMonopoly=1", "WithZOKB=x", "IdleTime=abc"},
+                 {1, 1, 0, 0, 30}},
+        // Beyond the int range every field saturates instead of wrapping.
+        ReadCase{"bMonopoly 2^32 saturates, not 0",
+                 {"bMonopoly=4294967296", "Select=2", "WithZOKB=1", "VideoOut=1"}, {INT_MAX, 2, 1, 1, 60}},
+        ReadCase{"bMonopoly -2^32 saturates", {"bMonopoly=-4294967296"}, {INT_MIN, 1, 0, 1, 60}},
+        ReadCase{"Select 2^32 + 2 saturates, not target 2", {"bMonopoly=1", "Select=4294967298", "VideoOut=7"},
+                 {1, 1, 7, 1, 60}},
+        ReadCase{"VideoOut 2^32 + 1 saturates, not output 1", {"bMonopoly=1", "Select=2", "VideoOut=4294967297"},
+                 {1, 2, 0, 1, 60}},
+        ReadCase{"VideoOut -2^32 - 1 saturates", {"bMonopoly=1", "Select=2", "VideoOut=-4294967297"},
+                 {1, 2, INT_MIN, 1, 60}},
+        ReadCase{"WithZOKB 2^32 saturates, not the keyboard alone",
+                 {"bMonopoly=1", "WithZOKB=4294967296", "IdleTime=45"}, {1, 1, 0, INT_MAX, 60}},
+        ReadCase{"IdleTime 2^32 + 45 saturates, not 45 seconds",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=4294967341"}, {1, 1, 0, 0, 600}},
+        ReadCase{"IdleTime -2^32 saturates", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-4294967296"},
                  {1, 1, 0, 0, 600}}));
 
 TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/files.h"
 
 namespace {

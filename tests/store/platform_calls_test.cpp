@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
-#include "store_test_util.h"
+#include "support/records.h"
 #include "support/files.h"
 #include "support/import_patch.h"
 #include "support/resources.h"

@@ -12,7 +12,8 @@ namespace {
 thread_local DialogDriver* g_active = nullptr;
 
 BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
-    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "#32770") {
+    // The module's Retry/Cancel message is no window of a script: support/message_box answers it.
+    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "#32770" && ::GetDlgItem(hwnd, IDRETRY) == nullptr) {
         *reinterpret_cast<HWND*>(lp) = hwnd;
         return FALSE;
     }

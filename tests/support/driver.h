@@ -39,7 +39,8 @@ private:
     HWND window_ = nullptr;
 };
 
-// The first visible top-level dialog window of this thread, or null.
+// The first visible top-level dialog window of this thread, or null; a Retry/Cancel message box
+// is none.
 HWND FindThreadDialog(DWORD thread = ::GetCurrentThreadId());
 // The module's own help pop-up (a visible pop-up static window of this thread), or null.
 HWND FindHelpPopup();

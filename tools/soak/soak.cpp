@@ -23,7 +23,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bench_common.h"
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 #include "process_counts.h"
 #include "support/driver.h"
 #include "support/files.h"

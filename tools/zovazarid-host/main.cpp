@@ -31,18 +31,28 @@ const char kUsage[] =
     "options:\n"
     "  --dll PATH         the module to load (default: ZOVazaRid_UI.dll, found as a host finds it)\n"
     "  --screenshot DIR   save a BMP image of each window that opens into DIR\n"
-    "  --auto ok|cancel   end each window with OK or Cancel by itself\n"
+    "  --auto ok|cancel   end each window with OK or Cancel by itself, and answer the module's\n"
+    "                     message about RukFKey.ini with Cancel\n"
     "  --version          print this program's version and the module's, then exit\n"
     "exit codes:\n"
     "  0  done: the window was confirmed with OK (and the device records are in the file)\n"
-    "  1  cancelled: the user left the window with Cancel or the close box, or (devices) the\n"
-    "     module saved nothing because RukFKey.ini was there but could not be read\n"
+    "  1  cancelled: the user left the window with Cancel or the close box\n"
     "  2  bad command line\n"
     "  3  the module cannot be loaded or lacks a member\n"
     "  4  refused: the module showed no window (hot keys) or ran out of memory (devices)\n"
-    "  5  devices: confirmed with OK, but RukFKey.ini does not hold the confirmed records\n";
+    "  5  devices: confirmed with OK, but RukFKey.ini does not hold the confirmed records\n"
+    "  6  devices: RukFKey.ini could not be read or saved, and the module's message about it\n"
+    "     was answered with Cancel: records and file are as they were\n";
 
-enum Exit { kDone = 0, kCancelled = 1, kBadCommandLine = 2, kNoModule = 3, kRefused = 4, kNotSaved = 5 };
+enum Exit {
+    kDone = 0,
+    kCancelled = 1,
+    kBadCommandLine = 2,
+    kNoModule = 3,
+    kRefused = 4,
+    kNotSaved = 5,
+    kFileFault = 6
+};
 
 const char kIni[] = "RukFKey.ini";
 const char kPortKey[] = "HKEY_CURRENT_USER\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings";
@@ -95,6 +105,23 @@ void WriteText(FILE* stream, DWORD stdHandle, const char* text) {
     std::string utf8(m > 0 ? m : 1, '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0], m, nullptr, nullptr);
     std::fputs(utf8.c_str(), stream);
+}
+
+// Text that is wide already (the module's message), in the same charsets.
+void OutWide(const std::wstring& text) {
+    static const Charset cs = CharsetOf(STD_OUTPUT_HANDLE);
+    if (cs == Charset::kConsole) {
+        std::fflush(stdout);
+        DWORD written;
+        ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), text.c_str(), static_cast<DWORD>(text.size()), &written,
+                        nullptr);
+        return;
+    }
+    const UINT cp = cs == Charset::kUtf8 ? CP_UTF8 : CP_ACP;
+    int n = ::WideCharToMultiByte(cp, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(n > 0 ? n : 1, '\0');
+    ::WideCharToMultiByte(cp, 0, text.c_str(), -1, &bytes[0], n, nullptr, nullptr);
+    std::fputs(bytes.c_str(), stdout);
 }
 
 void VPrint(FILE* stream, DWORD stdHandle, const char* format, va_list args) {
@@ -217,10 +244,30 @@ std::vector<HWND> ThreadWindows(HWND except = nullptr) {
     return found.windows;
 }
 
+// The module's message about RukFKey.ini: a message box with Retry and Cancel.
+bool IsFileMessage(HWND w) { return ClassOf(w) == "#32770" && ::GetDlgItem(w, IDRETRY) != nullptr; }
+
 HWND FindThreadDialog() {
     for (HWND w : ThreadWindows())
-        if (ClassOf(w) == "#32770") return w;
+        if (ClassOf(w) == "#32770" && !IsFileMessage(w)) return w;
     return nullptr;
+}
+
+HWND FindFileMessage() {
+    for (HWND w : ThreadWindows())
+        if (IsFileMessage(w)) return w;
+    return nullptr;
+}
+
+std::wstring WideTextOf(HWND w) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(w, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+BOOL CALLBACK CollectStaticText(HWND w, LPARAM param) {
+    if (ClassOf(w) == "Static") *reinterpret_cast<std::wstring*>(param) += WideTextOf(w);
+    return TRUE;
 }
 
 // Watches for the next modal window of this thread from a thread timer, which its modal loop
@@ -230,7 +277,8 @@ public:
     enum Kind { kHotKeys, kSheet };
 
     Watcher(const Options& o, Kind kind) : options_(o), kind_(kind) {
-        if (!options_.screenshots.empty() || options_.autoButton) {
+        // The sheet is watched always, for the module's message about the file.
+        if (kind_ == kSheet || !options_.screenshots.empty() || options_.autoButton) {
             current_ = this;
             timer_ = ::SetTimer(nullptr, 0, 100, Tick);
         }
@@ -242,13 +290,22 @@ public:
     Watcher(const Watcher&) = delete;
     Watcher& operator=(const Watcher&) = delete;
 
+    // How many of the module's messages about the file were shown.
+    int messages() const { return messages_; }
+
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (current_) current_->OnTick();
     }
 
     void OnTick() {
-        if (busy_ || done_) return;
+        if (busy_) return;
+        if (HWND message = FindFileMessage()) {
+            if (message != answered_) OnFileMessage(message);
+            return;
+        }
+        answered_ = nullptr;
+        if (done_ || (options_.screenshots.empty() && !options_.autoButton)) return;
         HWND window = FindThreadDialog();
         if (!window) return;
         busy_ = true;
@@ -259,6 +316,29 @@ private:
             Shoot({window}, "hotkeys");
         if (options_.autoButton && ::IsWindow(window)) Press(window, options_.autoButton);
         done_ = true;
+        busy_ = false;
+    }
+
+    // Prints the message; with --auto, answers it with Cancel: retrying on its own could go on
+    // for ever.
+    void OnFileMessage(HWND message) {
+        busy_ = true;
+        Pump(300);
+        std::wstring text;
+        ::EnumChildWindows(message, CollectStaticText, reinterpret_cast<LPARAM>(&text));
+        Out("the module's message \"");
+        OutWide(WideTextOf(message));
+        Out("\":\n");
+        OutWide(text + L"\n");
+        std::fflush(stdout);
+        Shoot({message}, "message");
+        if (options_.autoButton && ::IsWindow(message)) {
+            Out("answered with Cancel (--auto)\n");
+            ::PostMessageA(message, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(message, IDCANCEL)));
+        }
+        ++messages_;
+        answered_ = message;
         busy_ = false;
     }
 
@@ -345,6 +425,8 @@ private:
     UINT_PTR timer_ = 0;
     bool busy_ = false;
     bool done_ = false;
+    HWND answered_ = nullptr;
+    int messages_ = 0;
 };
 
 Watcher* Watcher::current_ = nullptr;
@@ -505,9 +587,11 @@ int RunDevices(const Options& o) {
         Out("the sheet opens without pages; close it with OK or Cancel\n");
     }
     int rc;
+    int messages;
     {
         Watcher watch(o, Watcher::kSheet);
         rc = doModal(store, nullptr);
+        messages = watch.messages();
     }
     bool anyPresent = false;
     for (int present : store->m_bPresent) anyPresent = anyPresent || present;
@@ -525,6 +609,11 @@ int RunDevices(const Options& o) {
                 IniPath().c_str(), differences.c_str());
             result = kNotSaved;
         }
+    } else if (rc == IDCANCEL && messages > 0) {
+        Out("not done (%d): %s could not be read or saved, and the message was answered with Cancel;\n"
+            "  the records and the file are as they were\n",
+            rc, IniPath().c_str());
+        result = kFileFault;
     } else if (rc == IDCANCEL) {
         Out("sheet: not confirmed (%d), nothing saved\n", rc);
         result = kCancelled;

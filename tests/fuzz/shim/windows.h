@@ -1,5 +1,10 @@
 // The native fuzz build compiles the pure rules on this machine, where the platform header does
-// not exist. The public header needs only these two names from it.
+// not exist. The public header and the handle owner's traits need only these names from it.
 #pragma once
 #define __stdcall
+#define WINAPI
 typedef struct HWND__* HWND;
+typedef void* HGDIOBJ;
+typedef struct HFONT__* HFONT;
+typedef struct HBRUSH__* HBRUSH;
+extern "C" int WINAPI DeleteObject(HGDIOBJ);

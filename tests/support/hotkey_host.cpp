@@ -1,4 +1,4 @@
-#include "hotkey_host.h"
+#include "support/hotkey_host.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "failing_heap.h"
+#include "support/failing_heap.h"
 
 #include <windows.h>
 
