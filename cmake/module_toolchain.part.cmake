@@ -13,10 +13,6 @@ execute_process(COMMAND ${CMAKE_C_COMPILER} -print-libgcc-file-name
 get_filename_component(ZO_GCC_LIB_DIR ${zo_libgcc} DIRECTORY)
 set(ZO_MINGW_ROOT /usr/${ZO_TRIPLE})
 set(ZO_CLANG_TARGET --target=${ZO_TRIPLE} --sysroot=${ZO_MINGW_ROOT})
-# CMake adds the GNU C++ driver's own libraries (libstdc++, the import library of libgcc_s) to a
-# target linked by the C driver that has C++ sources. The module links no C++ library, and lld
-# would take a 64-bit division from that import library, so the DLL would need libgcc_s_dw2-1.dll.
-set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
 
 function(zo_build_with_clang target)
   set(in_place sh ${CMAKE_SOURCE_DIR}/cmake/clang_in_place.sh ${ZO_CLANG})

@@ -6,6 +6,7 @@
 #include "ui/data_exchange.h"
 #include "ui/module.h"
 #include "ui/strings.h"
+#include "ui/window_dc.h"
 
 namespace sheet {
 namespace {
@@ -51,41 +52,46 @@ void DevicePage::DoDataExchange(ui::DataExchange& dx) {
     for (int k = store::kTargetCount; k >= 1; --k) dx.Control(kOutputList[k], m_cbTarget[k]);
 }
 
-bool DevicePage::FillOutputList(int k) {
+bool DevicePage::FillOutputList(int k, HDC dc, int selected) {
     const ui::ComboBox& list = m_cbTarget[k];
     // The template may carry items of its own; the list shows exactly the target's outputs.
     list.ResetContent();
     base::WideText label, item;
     if (!ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1, label)) return false;
+    DroppedWidth width(dc, list);
     for (int n = 1; n <= m_nItemCount[k - 1]; ++n) {
         if (!item.Assign(label.c_str(), label.size()) || !item.Append(L" ") || !item.AppendInt(n) ||
             list.AddString(item.c_str()) < 0)
             return false;
+        width.Measure(item.c_str(), static_cast<int>(item.size()));
     }
-    list.SetCurSel(0);
-    FitComboDroppedWidth(list);
+    list.SetCurSel(selected);
+    width.Apply();
     return true;
 }
 
 BOOL DevicePage::OnInitDialog() {
+    // The one exchange of the base initialisation binds the controls and already shows the
+    // record's idle time.
+    if (m_pWork) m_nIdleTime = m_pWork->IdleTime;
     ui::PropertyPage::OnInitDialog();
     if (m_pWork == nullptr) return TRUE;  // never attached: nothing to show
+    const _JoystickSetting& w = *m_pWork;
     // A page that is not completely set up must not take part in an OK: its controls and its
     // idle time would not show the record.
-    for (int k = 1; k <= store::kTargetCount; ++k) {
-        if (!FillOutputList(k)) {
-            Fail();
-            return TRUE;
+    {
+        // One device context measures the items of all four lists.
+        ui::WindowDC dc(hwnd());
+        for (int k = 1; k <= store::kTargetCount; ++k) {
+            if (!FillOutputList(k, dc.get(), k == w.Select ? w.VideoOut : 0)) {
+                Fail();
+                return TRUE;
+            }
         }
     }
     m_spinIdle.Send(UDM_SETRANGE32, store::kMinIdleTime, store::kMaxIdleTime);
 
-    const _JoystickSetting& w = *m_pWork;
-    if (IsTarget(w.Select)) {
-        m_btnTarget[w.Select].SetCheck(BST_CHECKED);
-        m_cbTarget[w.Select].SetCurSel(w.VideoOut);
-    }
-    m_nIdleTime = w.IdleTime;
+    if (IsTarget(w.Select)) m_btnTarget[w.Select].SetCheck(BST_CHECKED);
     if (w.WithZOKB != 0) {
         m_rdoKeyboard.SetCheck(BST_CHECKED);
         m_editIdle.Enable(false);
@@ -100,7 +106,6 @@ BOOL DevicePage::OnInitDialog() {
     m_rdoJoystick.Enable(dedicated);
     for (int k = 1; k <= store::kTargetCount; ++k) m_btnTarget[k].Enable(dedicated);
     for (int k = 1; k <= store::kTargetCount; ++k) m_cbTarget[k].Enable(dedicated && k == w.Select);
-    UpdateData(false);
 
     if (!SetUpHint(m_hintJoystick, IDS_HINT_JOYSTICK, IDC_HINT_ICON_JOYSTICK) ||
         !SetUpHint(m_hintKeyboard, IDS_HINT_KEYBOARD, IDC_HINT_ICON_KEYBOARD))
@@ -125,9 +130,10 @@ bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placehold
 }
 
 bool DevicePage::OnKillActive() {
-    UpdateData(true);
+    // One exchange: the base step would read the same controls again and come to the same end.
+    const bool read = UpdateData(true);
     if (m_pWork) m_pWork->IdleTime = m_nIdleTime;
-    return ui::PropertyPage::OnKillActive();
+    return read;
 }
 
 bool DevicePage::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -39,7 +39,9 @@ private:
     void OnJoystickModeClicked();
 
     void SelectTarget(int target);
-    bool FillOutputList(int target);
+    // Fills the list of `target` with its outputs, selects `selected` and fits the dropped width,
+    // measuring with `dc`.
+    bool FillOutputList(int target, HDC dc, int selected);
     bool SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id);
 
     static const ui::Handler<DevicePage> kMessages[];

@@ -39,11 +39,12 @@ void DataExchange::Text(int id, unsigned& value) {
     }
     // A number needs no heap: what does not fit here is no unsigned number anyway.
     wchar_t text[64] = L"";
-    if (::GetWindowTextLengthW(control) >= static_cast<int>(sizeof text / sizeof text[0])) {
+    const int room = static_cast<int>(sizeof text / sizeof text[0]);
+    // Only a text that filled the buffer may have been cut; its length tells.
+    if (::GetWindowTextW(control, text, room) >= room - 1 && ::GetWindowTextLengthW(control) >= room) {
         m_bFailed = true;
         return;
     }
-    ::GetWindowTextW(control, text, sizeof text / sizeof text[0]);
     unsigned read = 0;
     if (ParseUnsigned(text, read))
         value = read;

@@ -38,6 +38,7 @@ INT_PTR PropertySheet::DoModal() {
 
     m_bEnded = false;
     m_bConfirmed = false;
+    m_bAskEnded = false;
     m_nResult = IDCANCEL;
     INT_PTR made = ::PropertySheetW(&header);
     HWND sheet = reinterpret_cast<HWND>(made);
@@ -60,9 +61,14 @@ INT_PTR PropertySheet::RunLoop(HWND sheet) {
     while (!m_bEnded) {
         if (!::IsWindow(sheet)) break;
         // A modeless platform sheet has no current page any more once OK or Cancel ended it.
-        if (!m_arrPages.empty() && PropSheet_GetCurrentPageHwnd(sheet) == nullptr) {
-            End(m_bConfirmed ? IDOK : IDCANCEL);
-            break;
+        // Only a page that saw the one or the other can tell that it might be so: the sheet is
+        // asked then, not for every message.
+        if (m_bAskEnded) {
+            m_bAskEnded = false;
+            if (!m_arrPages.empty() && PropSheet_GetCurrentPageHwnd(sheet) == nullptr) {
+                End(m_bConfirmed ? IDOK : IDCANCEL);
+                break;
+            }
         }
         MSG msg;
         BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
@@ -72,7 +78,11 @@ INT_PTR PropertySheet::RunLoop(HWND sheet) {
             End(IDCANCEL);
             break;
         }
-        if (!PropSheet_IsDialogMessage(sheet, &msg)) {
+        // The sheet's own message filter differs from the dialog manager's only for the keys that
+        // change pages, so it is asked for key presses alone.
+        const BOOL dialog = msg.message == WM_KEYDOWN ? PropSheet_IsDialogMessage(sheet, &msg)
+                                                      : ::IsDialogMessageW(sheet, &msg);
+        if (!dialog) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -89,6 +99,7 @@ void PropertySheet::End(INT_PTR result) {
 
 void PropertySheet::Confirm(bool ok) {
     m_bConfirmed = ok;
+    m_bAskEnded = true;
     Wake();
 }
 

@@ -68,6 +68,7 @@ private:
     bool m_bEnded = false;
     INT_PTR m_nResult = IDCANCEL;
     bool m_bConfirmed = false;
+    bool m_bAskEnded = false;  // a page saw OK or Cancel since the sheet was last asked
 };
 
 }  // namespace ui

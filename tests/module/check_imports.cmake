@@ -1,4 +1,5 @@
-# Fails unless every DLL that ${DLL} imports is a system DLL.
+# Fails unless every DLL that ${DLL} imports is a system DLL. With NEEDS=symbol, also unless
+# ${DLL} contains that symbol (an unstripped probe shows that it really uses what is checked).
 cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -18,4 +19,11 @@ foreach(line IN LISTS names)
 endforeach()
 if(NOT names)
   message(FATAL_ERROR "no imports found in ${DLL}")
+endif()
+if(DEFINED NEEDS)
+  execute_process(COMMAND ${OBJDUMP} -t ${DLL} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT symbols MATCHES "[ \t_]${NEEDS}\n")
+    message(FATAL_ERROR "${DLL} does not contain ${NEEDS}")
+  endif()
+  message(STATUS "contains ${NEEDS}")
 endif()

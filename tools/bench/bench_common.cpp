@@ -66,6 +66,11 @@ size_t HeapBusyBytes() {
     return total;
 }
 
+void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept) {
+    std::printf("memory\t%s\t%.1f\t%.1f\t%.1f\t%.1f\n", work, module_peak, bare_peak, module_kept, bare_kept);
+    std::fflush(stdout);
+}
+
 void Fail(const char* fmt, ...) {
     std::fflush(stdout);
     std::fprintf(stderr, "FAILED: ");

@@ -1,2 +1,13 @@
-// Deliberately empty: the baseline that store_bench loads and frees against the module. Built with
-// the same toolchain and runtime options, so only the start-up code of every DLL remains.
+// Deliberately empty: the baseline that store_bench loads and frees against the module. Compiled
+// and linked as the module is (cmake/module_flags.part.cmake) and stripped, so that only the
+// start-up code of every such DLL remains. Built a second time with ZO_BENCH_LIFECYCLE_LINES, it
+// writes the module's two lifecycle lines as the module must, and nothing else.
+#include <windows.h>
+
+#ifdef ZO_BENCH_LIFECYCLE_LINES
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) ::OutputDebugStringA("ZOVazaRid_UI.dll Initial\n");
+    if (reason == DLL_PROCESS_DETACH) ::OutputDebugStringA("ZOVazaRid_UI.dll Uninitial\n");
+    return TRUE;
+}
+#endif

@@ -26,16 +26,20 @@
 #include <prsht.h>
 #include <shellapi.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
 #include "bench_common.h"
 #include "support/files.h"
+#include "support/process_resources.h"
 #include "ui_ids.h"
 
 namespace {
@@ -45,6 +49,7 @@ using bench::Now;
 
 const char kModule[] = "ZOVazaRid_UI.dll";
 const char kEmptyDll[] = "bench_empty.dll";
+const char kEmptyLinesDll[] = "bench_empty_lines.dll";
 const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = 8;
 
@@ -222,8 +227,30 @@ void EditedRecords(_JoystickSetting* const (&out)[kDevices]) {
 // page the dedicated box, the checked target, the target lists' sizes and selections, the mode.
 struct SheetRun {
     double work_ms = 0;
+    // Private bytes the process held above what it held before the call: the most seen while
+    // the sheet was open, and what was left when the call had returned.
+    double peak_kb = 0, kept_kb = 0;
+    // The same for the bytes in use in the process's heaps, which show what a page of private
+    // memory hides.
+    double heap_peak_kb = 0, heap_kept_kb = 0;
     std::vector<std::string> seen;
 };
+
+double HeapKb() { return static_cast<double>(zt::HeapBytesInUse()) / 1024.0; }
+
+// The process's private bytes: its committed private memory, summed over the address space
+// (Wine reports neither PrivateUsage nor a commit charge that moves).
+double PrivateKb() {
+    MEMORY_BASIC_INFORMATION m;
+    size_t sum = 0;
+    for (const char* p = nullptr; ::VirtualQuery(p, &m, sizeof m) == sizeof m;) {
+        if (m.State == MEM_COMMIT && m.Type == MEM_PRIVATE) sum += m.RegionSize;
+        const char* next = static_cast<const char*>(m.BaseAddress) + m.RegionSize;
+        if (next <= p) break;
+        p = next;
+    }
+    return static_cast<double>(sum) / 1024.0;
+}
 
 std::string DescribePage(HWND page) {
     std::string s;
@@ -233,6 +260,7 @@ std::string DescribePage(HWND page) {
         s += " r" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kTargetRadio[t], BM_GETCHECK, 0, 0));
         s += " n" + std::to_string(::SendMessageA(list, CB_GETCOUNT, 0, 0));
         s += " s" + std::to_string(::SendMessageA(list, CB_GETCURSEL, 0, 0));
+        s += " w" + std::to_string(::SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0));
         s += ::IsWindowEnabled(list) ? "e" : "d";
     }
     s += " k" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kModeKeyboard, BM_GETCHECK, 0, 0));
@@ -253,14 +281,14 @@ std::string TabText(HWND sheet, int i) {
 
 // Runs one sheet: `call` opens it and returns when it has ended. The steps show each tab in
 // turn once the sheet has settled, then press OK; the figure is the time the windows were at
-// work: call to last paint, each tab change to its last paint, and OK until the sheet's
-// destruction begins. The save after it has a figure of its own, and the platform's closing of
-// a top-level window varies by tens of milliseconds here, far more than either side's work.
+// work: call to last paint, each tab change to its last paint, and OK until the call returned
+// (the save after OK included), which is what the host waits for.
 template <class Call>
 SheetRun RunSheet(Call&& call) {
     SheetRun run;
     LONGLONG mark = 0;
     int tab = 0;
+    double peak = 0, heapPeak = 0;
     std::vector<bench::ModalWatch::Step> steps;
     bench::ModalWatch* watch = nullptr;
     auto account = [&] {
@@ -270,6 +298,8 @@ SheetRun RunSheet(Call&& call) {
     for (int i = 0; i < kDevices; ++i)
         steps.push_back([&, i](HWND sheet) {
             account();
+            peak = std::max(peak, PrivateKb());
+            heapPeak = std::max(heapPeak, HeapKb());
             if (i == 0) {
                 const int tabs = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet));
                 run.seen.push_back(std::to_string(tabs) + " tabs");
@@ -287,12 +317,37 @@ SheetRun RunSheet(Call&& call) {
         });
     bench::ModalWatch w(std::move(steps));
     watch = &w;
+    const double before = PrivateKb();  // the watch's own thread and its stack left out
+    const double heapBefore = HeapKb();
     mark = Now();
     const int result = call();
+    const LONGLONG returned = Now();
     if (w.steps_run() != kDevices || w.destroyed() == 0) Fail("the sheet did not show its %d tabs and end", kDevices);
     if (result != IDOK) Fail("the sheet ended with %d, not OK", result);
-    run.work_ms += bench::Ms(w.destroyed() - mark);
+    run.work_ms += bench::Ms(returned - mark);
+    const double after = PrivateKb();
+    run.peak_kb = std::max(peak, after) - before;
+    run.kept_kb = after - before;
+    const double heapAfter = HeapKb();
+    run.heap_peak_kb = std::max(heapPeak, heapAfter) - heapBefore;
+    run.heap_kept_kb = heapAfter - heapBefore;
     return run;
+}
+
+// Runs `module`, `bare` and `bare` again `runs` times each, in a rotation that changes which goes
+// first, after one warm-up of each: the two bare series measure the machine's noise in the very
+// rotation that measures the module.
+void Rotate(int runs, const std::function<double()>& module, const std::function<double()>& bare,
+            std::vector<double>& tm, std::vector<double>& tb, std::vector<double>& tn) {
+    module();
+    bare();
+    for (int r = 0; r < runs; ++r) {
+        switch (r % 3) {
+        case 0: tm.push_back(module()); tb.push_back(bare()); tn.push_back(bare()); break;
+        case 1: tb.push_back(bare()); tn.push_back(bare()); tm.push_back(module()); break;
+        default: tn.push_back(bare()); tm.push_back(module()); tb.push_back(bare()); break;
+        }
+    }
 }
 
 HMODULE g_dll = nullptr;
@@ -431,17 +486,66 @@ int BareSheet(Devices& d) {
     return IDCANCEL;
 }
 
+// --- the sheet's server requests ---------------------------------------------------------------
+
+// For a count of the requests that each sheet makes of the window server (scripts/bench runs
+// this under a tracing wineserver): the same steps as RunSheet, but driven by one timer tick per
+// step instead of a watch, since the watch's own messages and quiet periods would vary the count.
+// A tick comes only once the windows have painted, as WM_TIMER follows WM_PAINT.
+struct TickSteps {
+    HWND sheet = nullptr;
+    int done = 0;
+    UINT_PTR timer = 0;
+} g_ticks;
+
+void CALLBACK StepTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_ticks.sheet) g_ticks.sheet = ::GetActiveWindow();
+    HWND sheet = g_ticks.sheet;
+    if (!sheet || !PropSheet_GetTabControl(sheet)) return;
+    if (++g_ticks.done < kDevices) {
+        PropSheet_SetCurSel(sheet, nullptr, g_ticks.done);
+    } else {
+        ::KillTimer(nullptr, g_ticks.timer);
+        ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(sheet, IDOK)));
+    }
+}
+
+// The requests between the two markers are the sheet's: the trace shows each atom's name.
+template <class Call>
+void MarkedSheet(const char* side, Call&& call) {
+    g_ticks = TickSteps();
+    g_ticks.timer = ::SetTimer(nullptr, 0, 50, &StepTick);
+    ::GlobalFindAtomA((std::string("zo-requests-begin ") + side).c_str());
+    const int result = call();
+    ::GlobalFindAtomA("zo-requests-end");
+    ::KillTimer(nullptr, g_ticks.timer);
+    if (result != IDOK || g_ticks.done != kDevices) Fail("the %s sheet ended with %d after %d steps", side, result, g_ticks.done);
+}
+
 // --- loading -----------------------------------------------------------------------------------
 
-double LoadAndFree(const char* name) {
+// Private bytes above what the process held before a load: the most while the DLL was loaded,
+// the least left after it was freed, over all runs.
+struct LoadMemory {
+    double peak_kb = 0, kept_kb = 1e300, heap_peak_kb = 0, heap_kept_kb = 1e300;
+};
+
+double LoadAndFree(const char* name, LoadMemory& memory) {
+    const double before = PrivateKb(), heapBefore = HeapKb();
     const LONGLONG start = Now();
     HMODULE h = ::LoadLibraryA(name);
-    const bool loaded = h != nullptr;
+    const LONGLONG loaded_at = Now();
+    const double loaded = PrivateKb(), heapLoaded = HeapKb();
+    const LONGLONG resumed = Now();
     if (h) ::FreeLibrary(h);
     const LONGLONG end = Now();
-    if (!loaded) Fail("cannot load %s", name);
+    if (!h) Fail("cannot load %s", name);
     if (::GetModuleHandleA(name)) Fail("%s stays loaded after FreeLibrary", name);
-    return bench::Us(end - start);
+    memory.peak_kb = std::max(memory.peak_kb, loaded - before);
+    memory.kept_kb = std::min(memory.kept_kb, PrivateKb() - before);
+    memory.heap_peak_kb = std::max(memory.heap_peak_kb, heapLoaded - heapBefore);
+    memory.heap_kept_kb = std::min(memory.heap_kept_kb, HeapKb() - heapBefore);
+    return bench::Us(loaded_at - start + end - resumed);
 }
 
 // One first load in a fresh host process; also tells whether the load brought SHELL32 in.
@@ -478,11 +582,12 @@ const char kPerDevice[] = "per-key profile calls and a port probe per device kep
 
 int main(int argc, char** argv) {
     int runs = 15;
-    bool force = false;
+    bool force = false, requests = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--force") == 0) force = true;
+        else if (std::strcmp(argv[i], "--requests") == 0) requests = true;
         else if ((runs = std::atoi(argv[i])) < 1) {
-            std::fprintf(stderr, "usage: store_bench [runs] [--force]\n");
+            std::fprintf(stderr, "usage: store_bench [runs] [--force] [--requests]\n");
             return 2;
         }
     }
@@ -503,6 +608,36 @@ int main(int argc, char** argv) {
     Devices devices;
     _FunctionKeySet sets[8];
     std::vector<double> a, b;
+
+    if (requests) {
+        auto moduleSheet = [&](const char* side) {
+            zt::WriteIni(kSampleIni);
+            m.newSetting(setting);
+            MarkedSheet(side, [&] { return m.doModal(setting, nullptr); });
+            m.deleteSetting(setting);
+        };
+        auto bareSheet = [&](const char* side) {
+            zt::WriteIni(kSampleIni);
+            MarkedSheet(side, [&] { return BareSheet(devices); });
+        };
+        moduleSheet("warm-up");
+        bareSheet("warm-up");
+        // The two bare series, in the same rotation as the module's, measure the count's noise.
+        for (int r = 0; r < runs; ++r) {
+            const int first = r % 3;
+            for (int k = 0; k < 3; ++k) {
+                switch ((first + k) % 3) {
+                case 0: moduleSheet("module"); break;
+                case 1: bareSheet("bare"); break;
+                default: bareSheet("bare2"); break;
+                }
+            }
+        }
+        ::FreeLibrary(g_dll);
+        zt::RemoveIni();
+        zt::ClearPorts();
+        return 0;
+    }
 
     // 1. The store: each run compares the records that both sides read.
     auto moduleStore = [&] {
@@ -582,6 +717,8 @@ int main(int argc, char** argv) {
     // 4. The sheet.
     a.clear();
     b.clear();
+    std::vector<double> n, modulePeak, moduleKept, barePeak, bareKept, moduleHeapPeak, moduleHeapKept, bareHeapPeak,
+        bareHeapKept;
     SheetRun lastModule, lastBare;
     auto moduleSheet = [&] {
         zt::WriteIni(kSampleIni);
@@ -591,6 +728,10 @@ int main(int argc, char** argv) {
         CheckDevices("sheet", *setting, devices);
         m.deleteSetting(setting);
         savedByModule = zt::ReadIni();
+        modulePeak.push_back(lastModule.peak_kb);
+        moduleKept.push_back(lastModule.kept_kb);
+        moduleHeapPeak.push_back(lastModule.heap_peak_kb);
+        moduleHeapKept.push_back(lastModule.heap_kept_kb);
         return lastModule.work_ms;
     };
     auto bareSheet = [&] {
@@ -603,39 +744,69 @@ int main(int argc, char** argv) {
             Fail("the two sheets showed different tabs or pages");
         }
         if (zt::ReadIni() != savedByModule) Fail("the two sheets saved different files");
+        barePeak.push_back(lastBare.peak_kb);
+        bareKept.push_back(lastBare.kept_kb);
+        bareHeapPeak.push_back(lastBare.heap_peak_kb);
+        bareHeapKept.push_back(lastBare.heap_kept_kb);
         return lastBare.work_ms;
     };
     const int sheetRuns = runs < 10 ? runs : 10;
-    bench::Alternate(sheetRuns, moduleSheet, bareSheet, a, b);
-    bench::PrintFigure("device sheet, 8 pages: open, each tab, OK (to the sheet's destruction)", bench::Min(a),
-                       bench::Min(b), "ms", 1.05, "the opening re-read included; per-key profile calls and the hint links' two fonts on both sides");
-    a.clear();
-    b.clear();
-    bench::Alternate(sheetRuns, bareSheet, bareSheet, a, b);
-    bench::PrintNoise("bare vs bare: device sheet", bench::Min(a), bench::Min(b), "ms");
+    Rotate(sheetRuns, moduleSheet, bareSheet, a, b, n);
+    bench::PrintFigure("device sheet, 8 pages: open, each tab, OK until DoModal returned", bench::Min(a),
+                       bench::Min(b), "ms", 1.03,
+                       "the opening re-read and the save included; per-key profile calls and the hint links' two fonts on both sides");
+    bench::PrintNoise("bare vs bare, same rotation: device sheet", bench::Min(b), bench::Min(n), "ms");
+    bench::PrintMemory("device sheet, 8 pages: private bytes", bench::Min(modulePeak), bench::Min(barePeak),
+                       bench::Min(moduleKept), bench::Min(bareKept));
+    bench::PrintMemory("device sheet, 8 pages: heap bytes in use", bench::Min(moduleHeapPeak), bench::Min(bareHeapPeak),
+                       bench::Min(moduleHeapKept), bench::Min(bareHeapKept));
     ::FreeLibrary(g_dll);
 
-    // 5. Load and unload, only meaningful where freeing really unloads.
+    // 5. Load and unload, only meaningful where freeing really unloads: against the empty DLL,
+    // and against the empty DLL that writes the module's two lifecycle lines, whose cost is the
+    // platform's debug-output path.
     if (::GetModuleHandleA(kModule)) Fail("%s stays loaded after FreeLibrary", kModule);
-    a.clear();
-    b.clear();
-    bench::Alternate(runs * 4, [] { return LoadAndFree(kModule); }, [] { return LoadAndFree(kEmptyDll); }, a, b);
-    bench::PrintFigure("LoadLibraryA + FreeLibrary vs empty DLL (same flags, stripped)", bench::Min(a), bench::Min(b),
-                       "us", 1.10);
-    a.clear();
-    b.clear();
-    bench::Alternate(runs * 4, [] { return LoadAndFree(kEmptyDll); }, [] { return LoadAndFree(kEmptyDll); }, a, b);
-    bench::PrintNoise("empty vs empty: load + unload", bench::Min(a), bench::Min(b), "us");
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+        const bool lines = empty == kEmptyLinesDll;
+        a.clear();
+        b.clear();
+        n.clear();
+        LoadMemory moduleMemory, emptyMemory;
+        Rotate(runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
+               [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
+        bench::PrintFigure(lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
+                                 : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
+                           bench::Min(a), bench::Min(b), "us", 1.05);
+        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: load + unload"
+                                : "empty vs empty, same rotation: load + unload",
+                          bench::Min(b), bench::Min(n), "us");
+        if (!lines) {
+            bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb, emptyMemory.peak_kb,
+                               moduleMemory.kept_kb, emptyMemory.kept_kb);
+            bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", moduleMemory.heap_peak_kb,
+                               emptyMemory.heap_peak_kb, moduleMemory.heap_kept_kb, emptyMemory.heap_kept_kb);
+        }
+    }
 
-    // 6. The first load in a host without SHELL32.
-    a.clear();
-    b.clear();
-    int shellModule = 0, shellEmpty = 0;
-    const std::string modulePath = bench::Beside(kModule), emptyPath = bench::Beside(kEmptyDll);
-    bench::Alternate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
-                     [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b);
-    bench::PrintFigure("first load in a host without SHELL32 vs empty DLL", bench::Min(a), bench::Min(b), "us", 1.10,
-                       shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
+    // 6. The first load in a host without SHELL32, against both empty DLLs.
+    const std::string modulePath = bench::Beside(kModule);
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+        const bool lines = empty == kEmptyLinesDll;
+        a.clear();
+        b.clear();
+        n.clear();
+        int shellModule = 0, shellEmpty = 0;
+        const std::string emptyPath = bench::Beside(empty);
+        Rotate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
+               [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
+        bench::PrintFigure(lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
+                                 : "first load in a host without SHELL32 vs empty DLL",
+                           bench::Min(a), bench::Min(b), "us", 1.05,
+                           shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
+        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: first load"
+                                : "empty vs empty, same rotation: first load",
+                          bench::Min(b), bench::Min(n), "us");
+    }
 
     zt::RemoveIni();
     zt::ClearPorts();

@@ -1,0 +1,55 @@
+# How the module is compiled and linked, in one place: the DLL, the empty DLLs its loading is
+# measured against and the probe that proves the link line all take it from here.
+#
+# zo_as_module(target): all of the below, with the module's compiler and linker
+#   (module_toolchain.part.cmake).
+# zo_module_compile_options(target): no C++ library, no exceptions, no unwind tables, sized for
+#   weight (-Oz), every function and datum in a section of its own so that the link can drop what
+#   nothing uses.
+# zo_link_as_module(target): a DLL linked by the C driver with exactly the run time it needs:
+#   the DLL start-up object, the mingw-w64 C run time over msvcrt, libgcc for the arithmetic
+#   helpers (64-bit division), and the system libraries the target names itself. No crtbegin or
+#   crtend: their start-up asks for libgcc_s_dw2-1.dll at every load to register unwind tables,
+#   which a module without exceptions never reads. No C++ library, no libgcc_s (its import
+#   library would make a 64-bit division import libgcc_s_dw2-1.dll).
+
+# The module is the only target linked by the C driver. For such a target CMake adds the GNU C++
+# driver's own libraries (-lstdc++ -lgcc_s, the latter the import library of libgcc_s_dw2-1.dll,
+# from which either linker would take a 64-bit division) and its default list of system
+# libraries; both are left out here, and the link options below name the libraries instead.
+set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
+set(CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES "")
+set(CMAKE_C_STANDARD_LIBRARIES "")
+
+execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=dllcrt2.o
+                OUTPUT_VARIABLE ZO_DLL_STARTUP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(ZO_DLL_STARTUP ${ZO_DLL_STARTUP} REALPATH)
+if(NOT EXISTS ${ZO_DLL_STARTUP})
+  message(FATAL_ERROR "the DLL start-up object dllcrt2.o of ${CMAKE_C_COMPILER} was not found")
+endif()
+
+function(zo_module_compile_options target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables>)
+endfunction()
+
+function(zo_link_as_module target)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
+  # The driver's start files and libraries stay out; the order of the libraries is the one the
+  # run time needs (mingw32 calls into the module and msvcrt, mingwex into msvcrt and kernel32).
+  target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
+                      -Wl,--exclude-all-symbols)
+  target_link_libraries(${target} PRIVATE -Wl,--start-group mingw32 mingwex msvcrt kernel32 gcc -Wl,--end-group)
+  if(DEFINED ZO_CLANG)
+    # lld: two small sections go into another of their kind, as each would take a file block of
+    # its own: the TLS template into the data, and the run time's unwind tables (read by nothing
+    # here) beside the build id, the one read-only section the symbols file keeps whole.
+    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.data -Wl,--Xlink=-merge:.eh_frame=.buildid)
+  endif()
+endfunction()
+
+function(zo_as_module target)
+  zo_build_with_clang(${target})
+  zo_module_compile_options(${target})
+  zo_link_as_module(${target})
+endfunction()
