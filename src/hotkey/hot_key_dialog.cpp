@@ -40,8 +40,8 @@ bool HotKeyDialog::ChangeTemplate(ui::DialogTemplate& copy) {
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     static const ui::Handler<HotKeyDialog> table[] = {
-        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOW, &HotKeyDialog::OnGetDispInfoW),
-        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOA, &HotKeyDialog::OnGetDispInfoA),
+        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOW, &HotKeyDialog::OnGetDispInfo),
+        ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOA, &HotKeyDialog::OnGetDispInfo),
         ui::OnNotify(IDC_HOTKEY_LIST, NM_CLICK, &HotKeyDialog::OnClickList),
         ui::OnCommand(IDC_HOTKEY_VIEWER, BN_CLICKED, &HotKeyDialog::OnShowViewer),
         ui::OnCommand(IDC_HOTKEY_LOCK, BN_CLICKED, &HotKeyDialog::OnLock),
@@ -116,33 +116,26 @@ bool HotKeyDialog::Ticked(int row) const {
     return m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] != 0;
 }
 
-void HotKeyDialog::OnGetDispInfoA(NMHDR* hdr, LRESULT*) {
-    LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(hdr)->item;
-    if (!IsRow(item.iItem)) return;
-    if (item.mask & LVIF_STATE)
-        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
-    if ((item.mask & LVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0) {
-        const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
-        const size_t n = FitBytes(text, item.cchTextMax);
-        ::memcpy(item.pszText, text, n);
-        item.pszText[n] = '\0';
-    }
-}
-
-void HotKeyDialog::OnGetDispInfoW(NMHDR* hdr, LRESULT*) {
+void HotKeyDialog::OnGetDispInfo(NMHDR* hdr, LRESULT*) {
+    // The two forms of the notification differ only in the kind of text the buffer takes.
     LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(hdr)->item;
     if (!IsRow(item.iItem)) return;
     if (item.mask & LVIF_STATE)
         item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
-    if ((item.mask & LVIF_TEXT) && item.pszText != nullptr && item.cchTextMax > 0) {
-        // Shown as the host's code page reads its bytes; no byte gives more than one character.
-        const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
-        const size_t n = FitBytes(text, item.cchTextMax);
-        const int written = n ? ::MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), item.pszText,
-                                                      item.cchTextMax - 1)
-                              : 0;
-        item.pszText[written > 0 ? written : 0] = L'\0';
+    if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr || item.cchTextMax <= 0) return;
+    const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
+    const size_t n = FitBytes(text, item.cchTextMax);
+    if (hdr->code == LVN_GETDISPINFOA) {
+        char* bytes = reinterpret_cast<char*>(item.pszText);
+        ::memcpy(bytes, text, n);
+        bytes[n] = '\0';
+        return;
     }
+    // Shown as the host's code page reads its bytes; no byte gives more than one character.
+    const int written = n ? ::MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), item.pszText,
+                                                  item.cchTextMax - 1)
+                          : 0;
+    item.pszText[written > 0 ? written : 0] = L'\0';
 }
 
 void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {

@@ -43,8 +43,7 @@ private:
     bool FillList();
     // The list keeps no rows of its own; it asks for each row's name and mark as it draws or is
     // read, in the character set its parent speaks.
-    void OnGetDispInfoA(NMHDR* hdr, LRESULT* result);
-    void OnGetDispInfoW(NMHDR* hdr, LRESULT* result);
+    void OnGetDispInfo(NMHDR* hdr, LRESULT* result);
     bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
     const char* NameOf(int row) const;
     bool Ticked(int row) const;

@@ -5,53 +5,6 @@
 #include "ui/module.h"
 
 namespace ui {
-namespace {
-
-// Reads a template front to back; every read stays inside it.
-class Reader {
-public:
-    Reader(const unsigned char* bytes, size_t size) : m_pBytes(bytes), m_nSize(size) {}
-
-    size_t at() const { return m_nAt; }
-    bool ok() const { return m_bOk; }
-    void Skip(size_t n) { Seek(m_nAt + n); }
-    void Align(size_t to) { Seek((m_nAt + to - 1) / to * to); }
-    WORD Word() {
-        WORD w = 0;
-        if (m_nAt + sizeof w <= m_nSize) ::memcpy(&w, m_pBytes + m_nAt, sizeof w);
-        Skip(sizeof w);
-        return w;
-    }
-    DWORD Dword() {
-        DWORD d = 0;
-        if (m_nAt + sizeof d <= m_nSize) ::memcpy(&d, m_pBytes + m_nAt, sizeof d);
-        Skip(sizeof d);
-        return d;
-    }
-    // A name or an ordinal: 0 (none), 0xFFFF and a number, or a terminated wide text.
-    void NameOrOrdinal() {
-        const WORD first = Word();
-        if (first == 0xFFFF) Skip(sizeof(WORD));
-        else if (first != 0) WideText();
-    }
-    void WideText() {
-        while (m_bOk && Word() != 0) {
-        }
-    }
-
-private:
-    void Seek(size_t to) {
-        if (to > m_nSize) m_bOk = false;
-        m_nAt = m_bOk ? to : m_nSize;
-    }
-
-    const unsigned char* m_pBytes;
-    size_t m_nSize;
-    size_t m_nAt = 0;
-    bool m_bOk = true;
-};
-
-}  // namespace
 
 bool DialogTemplate::Load(UINT id) {
     HINSTANCE module = ModuleInstance();
@@ -71,46 +24,38 @@ bool DialogTemplate::Load(UINT id) {
 }
 
 size_t DialogTemplate::ControlStyleAt(int control) const {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_arrBytes.begin());
-    Reader r(bytes, m_nSize);
-    const WORD version = r.Word();
-    const bool extended = version == 1 && r.Word() == 0xFFFF;
-    DWORD style;
-    if (extended) {
-        r.Skip(2 * sizeof(DWORD));  // help id, extended style
-        style = r.Dword();
-    } else {
-        r = Reader(bytes, m_nSize);
-        style = r.Dword();
-        r.Skip(sizeof(DWORD));
+    // Extended templates (version 1, signature 0xFFFF), as all of the module's are; read in
+    // words, every read inside the template.
+    const WORD* w = reinterpret_cast<const WORD*>(m_arrBytes.begin());
+    const size_t words = m_nSize / sizeof(WORD);
+    if (words < 13 || w[0] != 1 || w[1] != 0xFFFF) return 0;
+    size_t at = 13;  // the menu, after help id, extended style, style, item count and place
+    // A name or an ordinal: 0 (none), 0xFFFF and a number, or a terminated text.
+    const auto skip = [&] {
+        if (at < words && w[at] == 0xFFFF) at += 2;
+        else
+            while (at < words && w[at++] != 0) {
+            }
+    };
+    skip();  // menu
+    skip();  // class
+    skip();  // caption
+    if (w[6] & DS_SETFONT) {
+        at += 3;  // point size, weight, italic and character set
+        skip();
     }
-    const WORD items = r.Word();
-    r.Skip(4 * sizeof(short));
-    r.NameOrOrdinal();  // menu
-    r.NameOrOrdinal();  // class
-    r.WideText();       // caption
-    if (style & DS_SETFONT) {
-        r.Skip(sizeof(WORD));                                      // point size
-        if (extended) r.Skip(sizeof(WORD) + 2 * sizeof(BYTE));  // weight, italic, character set
-        r.WideText();
-    }
-    for (WORD i = 0; i < items && r.ok(); ++i) {
-        r.Align(sizeof(DWORD));
-        size_t style_at = r.at();
-        DWORD id;
-        if (extended) {
-            r.Skip(2 * sizeof(DWORD));  // help id, extended style
-            style_at = r.at();
-            r.Skip(sizeof(DWORD) + 4 * sizeof(short));
-            id = r.Dword();
-        } else {
-            r.Skip(2 * sizeof(DWORD) + 4 * sizeof(short));
-            id = r.Word();
-        }
-        r.NameOrOrdinal();  // class
-        r.NameOrOrdinal();  // text
-        r.Skip(r.Word());   // creation data
-        if (r.ok() && static_cast<int>(static_cast<short>(id)) == control) return style_at;
+    for (WORD i = 0; i < w[8]; ++i) {
+        at = (at + 1) & ~static_cast<size_t>(1);
+        if (at + 12 >= words) return 0;
+        // help id, extended style, style, place, id; then class, text and creation data
+        const size_t style = at + 4;
+        const int id = static_cast<short>(w[at + 10]);
+        at += 12;
+        skip();
+        skip();
+        if (at >= words) return 0;
+        at += 1 + (w[at] + 1) / 2;
+        if (id == control) return style * sizeof(WORD);
     }
     return 0;
 }
