@@ -21,12 +21,22 @@ set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
 set(CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES "")
 set(CMAKE_C_STANDARD_LIBRARIES "")
 
-execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=dllcrt2.o
-                OUTPUT_VARIABLE ZO_DLL_STARTUP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-get_filename_component(ZO_DLL_STARTUP ${ZO_DLL_STARTUP} REALPATH)
-if(NOT EXISTS ${ZO_DLL_STARTUP})
-  message(FATAL_ERROR "the DLL start-up object dllcrt2.o of ${CMAKE_C_COMPILER} was not found")
-endif()
+# The run time's start-up object and libraries, copied into the build without their unwind tables
+# (.eh_frame): with no crtbegin nothing registers them and nothing in the module unwinds, yet lld
+# would keep them as four file blocks of the DLL.
+set(ZO_MODULE_RUNTIME_DIR ${CMAKE_BINARY_DIR}/module_runtime)
+file(MAKE_DIRECTORY ${ZO_MODULE_RUNTIME_DIR})
+foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
+  execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=${part}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  get_filename_component(found ${found} REALPATH)
+  if(NOT EXISTS ${found})
+    message(FATAL_ERROR "the run time's ${part} of ${CMAKE_C_COMPILER} was not found")
+  endif()
+  execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.eh_frame ${found} ${ZO_MODULE_RUNTIME_DIR}/${part}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
 function(zo_module_compile_options target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>
@@ -39,11 +49,13 @@ function(zo_link_as_module target)
   # run time needs (mingw32 calls into the module and msvcrt, mingwex into msvcrt and kernel32).
   target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
                       -Wl,--exclude-all-symbols)
-  target_link_libraries(${target} PRIVATE -Wl,--start-group mingw32 mingwex msvcrt kernel32 gcc -Wl,--end-group)
+  target_link_libraries(${target} PRIVATE -Wl,--start-group ${ZO_MODULE_RUNTIME_DIR}/libmingw32.a
+                        ${ZO_MODULE_RUNTIME_DIR}/libmingwex.a msvcrt kernel32 ${ZO_MODULE_RUNTIME_DIR}/libgcc.a -Wl,--end-group)
   if(DEFINED ZO_CLANG)
     # lld: two small sections go into another of their kind, as each would take a file block of
-    # its own: the TLS template into the data, and the run time's unwind tables (read by nothing
-    # here) beside the build id, the one read-only section the symbols file keeps whole.
+    # its own: the TLS template into the data, and what unwind tables the import libraries' few
+    # objects still bring beside the build id, the one read-only section the symbols file keeps
+    # whole.
     target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.data -Wl,--Xlink=-merge:.eh_frame=.buildid)
   endif()
 endfunction()
