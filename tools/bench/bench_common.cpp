@@ -238,6 +238,8 @@ LRESULT CALLBACK ModalWatch::Wrapper(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     if (msg == WM_PAINT) {
         self->last_paint_ = Now();
         ++self->paints_;
+    } else if (msg == WM_ERASEBKGND) {
+        ++self->erases_;
     } else if (msg == WM_INITDIALOG) {
         self->WatchDescendants(hwnd);
     } else if (msg == WM_NCDESTROY) {

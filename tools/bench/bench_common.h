@@ -70,6 +70,9 @@ public:
     LONGLONG settled_paint() const { return settled_paint_; }
     // The paints up to that one: a run that needed more or fewer than the usual did other work.
     int settled_paints() const { return settled_paints_; }
+    // Every paint and background erase seen so far.
+    int paints() const { return paints_; }
+    int erases() const { return erases_; }
     LONGLONG destroyed() const { return destroyed_; }
     size_t steps_run() const { return next_; }
     // Stops watching the controls; the top-level dialog stays watched until destroyed.
@@ -101,7 +104,7 @@ private:
     HANDLE stop_ = nullptr, watchdog_ = nullptr;
     volatile LONGLONG progress_ = 0;  // when the dialog was last seen or a step last ran
     LONGLONG last_paint_ = 0, settled_paint_ = 0, destroyed_ = 0;
-    int paints_ = 0, settled_paints_ = 0;
+    int paints_ = 0, settled_paints_ = 0, erases_ = 0;
 };
 
 }  // namespace bench

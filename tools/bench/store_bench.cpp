@@ -8,7 +8,8 @@
 //      would), against the same 40 per-key profile writes;
 //   4. ZoUI_Joystick_DoModal with eight pages: open (its re-read included), every tab shown
 //      once, OK until the sheet's destruction, against a property sheet of the module's eight
-//      page templates that the bare platform fills as the pages must be filled;
+//      page templates that the bare platform fills as the pages must be filled, with the wide
+//      functions the module uses (the sheet, its pages, their strings and fonts);
 //   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is;
 //   6. the first load in a host that has not loaded SHELL32 (one process per load).
 // The per-key profile calls of 1 to 3 are kept on both sides on purpose: reading whole sections
@@ -16,7 +17,7 @@
 // Sides alternate, each figure is the minimum of the runs, and every run compares the records,
 // tables, file bytes or pages of both sides and stops with an error when they differ.
 //
-//   store_bench [runs] [--force]
+//   store_bench [runs] [--force] [--requests] [--steps]
 //
 // It writes RukFKey.ini and the port values of the prefix it runs in and removes them at the
 // end; where either exists already it refuses, unless given --force (scripts/bench runs it in
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -223,6 +225,10 @@ void EditedRecords(_JoystickSetting* const (&out)[kDevices]) {
 
 // --- the device sheet --------------------------------------------------------------------------
 
+// --steps: each pair of sheets also prints, to stderr, the paints/erases and the milliseconds of
+// the opening, each tab and OK, module/bare, to show where the two differ.
+bool g_steps = false;
+
 // What a side's sheet shows, page by page, read between the timed steps: the tabs, and of each
 // page the dedicated box, the checked target, the target lists' sizes and selections, the mode.
 struct SheetRun {
@@ -234,6 +240,8 @@ struct SheetRun {
     // memory hides.
     double heap_peak_kb = 0, heap_kept_kb = 0;
     std::vector<std::string> seen;
+    std::string paints;  // paints/erases of the opening, each tab and OK
+    std::vector<double> steps;  // the time of the opening, each tab and OK
 };
 
 double HeapKb() { return static_cast<double>(zt::HeapBytesInUse()) / 1024.0; }
@@ -289,11 +297,16 @@ SheetRun RunSheet(Call&& call) {
     LONGLONG mark = 0;
     int tab = 0;
     double peak = 0, heapPeak = 0;
+    int paints = 0, erases = 0;
     std::vector<bench::ModalWatch::Step> steps;
     bench::ModalWatch* watch = nullptr;
     auto account = [&] {
         const LONGLONG end = watch->settled_paint();
         if (end > mark) run.work_ms += bench::Ms(end - mark);
+        run.steps.push_back(end > mark ? bench::Ms(end - mark) : 0);
+        run.paints += " " + std::to_string(watch->paints() - paints) + "/" + std::to_string(watch->erases() - erases);
+        paints = watch->paints();
+        erases = watch->erases();
     };
     for (int i = 0; i < kDevices; ++i)
         steps.push_back([&, i](HWND sheet) {
@@ -325,6 +338,8 @@ SheetRun RunSheet(Call&& call) {
     if (w.steps_run() != kDevices || w.destroyed() == 0) Fail("the sheet did not show its %d tabs and end", kDevices);
     if (result != IDOK) Fail("the sheet ended with %d, not OK", result);
     run.work_ms += bench::Ms(returned - mark);
+    run.steps.push_back(bench::Ms(returned - mark));
+    run.paints += " " + std::to_string(w.paints() - paints) + "/" + std::to_string(w.erases() - erases);
     const double after = PrivateKb();
     run.peak_kb = std::max(peak, after) - before;
     run.kept_kb = after - before;
@@ -368,9 +383,9 @@ struct BarePage {
 // it. The bench clicks no hint, so neither side's pop-up is part of the figure; nor are the
 // pages' click handlers, which no step triggers.
 LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    static HICON icon = ::LoadIconA(g_dll, MAKEINTRESOURCEA(ui_ids::kHintIcon));
+    static HICON icon = ::LoadIconW(g_dll, MAKEINTRESOURCEW(ui_ids::kHintIcon));
     static HCURSOR hand = static_cast<HCURSOR>(
-        ::LoadImageA(g_dll, MAKEINTRESOURCEA(ui_ids::kHandCursor), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+        ::LoadImageW(g_dll, MAKEINTRESOURCEW(ui_ids::kHandCursor), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = ::BeginPaint(hwnd, &ps);
@@ -382,41 +397,41 @@ LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ::SetCursor(hand);
         return TRUE;
     }
-    return ::CallWindowProcA(reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), hwnd, msg, wp, lp);
+    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)), hwnd, msg, wp, lp);
 }
 
 void BarePageInit(HWND page, BarePage& p) {
     const _JoystickSetting& r = *p.work;
-    char label[32], item[48];
+    wchar_t label[32], item[48];
     for (int t = 1; t <= 4; ++t) {
         HWND list = ::GetDlgItem(page, ui_ids::kTargetList[t]);
-        ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
-        ::LoadStringA(g_dll, ui_ids::kTargetLabelFirst + t - 1, label, sizeof label);
+        ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
+        ::LoadStringW(g_dll, ui_ids::kTargetLabelFirst + t - 1, label, 32);
         // The widest item is measured as it is added: its text is at hand then.
         HDC dc = ::GetDC(list);
-        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
+        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(list, WM_GETFONT, 0, 0)));
         LONG widest = 0;
         for (int n = 1; n <= ui_ids::kTargetOutputs[t]; ++n) {
-            const int len = std::snprintf(item, sizeof item, "%s %d", label, n);
+            const int len = std::swprintf(item, 48, L"%ls %d", label, n);
             SIZE sz = {};
-            ::GetTextExtentPoint32A(dc, item, len, &sz);
+            ::GetTextExtentPoint32W(dc, item, len, &sz);
             if (sz.cx > widest) widest = sz.cx;
-            ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+            ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         }
         ::SelectObject(dc, old);
         ::ReleaseDC(list, dc);
-        ::SendMessageA(list, CB_SETCURSEL, t == r.Select ? r.VideoOut : 0, 0);
-        ::SendMessageA(list, CB_SETDROPPEDWIDTH,
+        ::SendMessageW(list, CB_SETCURSEL, t == r.Select ? r.VideoOut : 0, 0);
+        ::SendMessageW(list, CB_SETDROPPEDWIDTH,
                        widest + ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE), 0);
         ::EnableWindow(list, r.bMonopoly != 0 && t == r.Select);
         ::EnableWindow(::GetDlgItem(page, ui_ids::kTargetRadio[t]), r.bMonopoly != 0);
     }
-    ::SendDlgItemMessageA(page, ui_ids::kIdleSpin, UDM_SETRANGE32, 30, 600);
-    ::SendDlgItemMessageA(page, ui_ids::kTargetRadio[r.Select], BM_SETCHECK, BST_CHECKED, 0);
+    ::SendDlgItemMessageW(page, ui_ids::kIdleSpin, UDM_SETRANGE32, 30, 600);
+    ::SendDlgItemMessageW(page, ui_ids::kTargetRadio[r.Select], BM_SETCHECK, BST_CHECKED, 0);
     ::SetDlgItemInt(page, ui_ids::kIdleEdit, r.IdleTime, FALSE);
-    ::SendDlgItemMessageA(page, r.WithZOKB ? ui_ids::kModeKeyboard : ui_ids::kModeJoystick, BM_SETCHECK, BST_CHECKED, 0);
+    ::SendDlgItemMessageW(page, r.WithZOKB ? ui_ids::kModeKeyboard : ui_ids::kModeJoystick, BM_SETCHECK, BST_CHECKED, 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kIdleEdit), r.WithZOKB == 0);
-    ::SendDlgItemMessageA(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED, 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeKeyboard), r.bMonopoly != 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeJoystick), r.bMonopoly != 0);
     HDC screen = ::GetDC(page);
@@ -425,10 +440,10 @@ void BarePageInit(HWND page, BarePage& p) {
     for (int h = 0; h < 2; ++h) {
         HWND hint = ::GetDlgItem(page, ui_ids::kHintLink[h]);
         for (int u = 0; u < 2; ++u)
-            p.fonts[h][u] = ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, u, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                          "Arial");
-        ::SetWindowLongPtrA(hint, GWLP_USERDATA,
-                            ::SetWindowLongPtrA(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
+            p.fonts[h][u] = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, u, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                          L"Arial");
+        ::SetWindowLongPtrW(hint, GWLP_USERDATA,
+                            ::SetWindowLongPtrW(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
         ::ShowWindow(::GetDlgItem(page, ui_ids::kHintPlaceholder[h]), SW_HIDE);
         ::ShowWindow(hint, SW_SHOW);
     }
@@ -436,15 +451,15 @@ void BarePageInit(HWND page, BarePage& p) {
 
 INT_PTR CALLBACK BarePageProc(HWND page, UINT msg, WPARAM, LPARAM lp) {
     if (msg == WM_INITDIALOG) {
-        auto* p = reinterpret_cast<BarePage*>(reinterpret_cast<PROPSHEETPAGEA*>(lp)->lParam);
-        ::SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<LONG_PTR>(p));
+        auto* p = reinterpret_cast<BarePage*>(reinterpret_cast<PROPSHEETPAGEW*>(lp)->lParam);
+        ::SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(p));
         BarePageInit(page, *p);
         return TRUE;
     }
     if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lp)->code == PSN_KILLACTIVE) {
-        auto* p = reinterpret_cast<BarePage*>(::GetWindowLongPtrA(page, DWLP_USER));
+        auto* p = reinterpret_cast<BarePage*>(::GetWindowLongPtrW(page, DWLP_USER));
         p->work->IdleTime = ::GetDlgItemInt(page, ui_ids::kIdleEdit, nullptr, FALSE);
-        ::SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
+        ::SetWindowLongPtrW(page, DWLP_MSGRESULT, FALSE);
         return TRUE;
     }
     return FALSE;
@@ -452,31 +467,31 @@ INT_PTR CALLBACK BarePageProc(HWND page, UINT msg, WPARAM, LPARAM lp) {
 
 int BareSheet(Devices& d) {
     BareStore(d);
-    char title[128] = "";
-    ::LoadStringA(g_dll, ui_ids::kSheetCaption, title, sizeof title);
+    wchar_t title[128] = L"";
+    ::LoadStringW(g_dll, ui_ids::kSheetCaption, title, 128);
     _JoystickSetting work[kDevices];
     BarePage pages[kDevices];
-    PROPSHEETPAGEA psp[kDevices] = {};
+    PROPSHEETPAGEW psp[kDevices] = {};
     int n = 0;
     for (int i = 0; i < kDevices; ++i) {
         if (!d.present[i]) continue;
         work[i] = d.records[i];
         pages[i].work = &work[i];
-        PROPSHEETPAGEA& p = psp[n++];
+        PROPSHEETPAGEW& p = psp[n++];
         p.dwSize = sizeof p;
         p.hInstance = g_dll;
-        p.pszTemplate = MAKEINTRESOURCEA(ui_ids::kFirstPage + i);
+        p.pszTemplate = MAKEINTRESOURCEW(ui_ids::kFirstPage + i);
         p.pfnDlgProc = &BarePageProc;
         p.lParam = reinterpret_cast<LPARAM>(&pages[i]);
     }
-    PROPSHEETHEADERA h = {};
+    PROPSHEETHEADERW h = {};
     h.dwSize = sizeof h;
     h.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
     h.hInstance = g_dll;
     h.pszCaption = title;
     h.nPages = static_cast<UINT>(n);
     h.ppsp = psp;
-    const int result = static_cast<int>(::PropertySheetA(&h));
+    const int result = static_cast<int>(::PropertySheetW(&h));
     if (result > 0) {
         for (int i = 0; i < kDevices; ++i)
             if (d.present[i]) d.records[i] = work[i];
@@ -586,8 +601,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--force") == 0) force = true;
         else if (std::strcmp(argv[i], "--requests") == 0) requests = true;
+        else if (std::strcmp(argv[i], "--steps") == 0) g_steps = true;
         else if ((runs = std::atoi(argv[i])) < 1) {
-            std::fprintf(stderr, "usage: store_bench [runs] [--force] [--requests]\n");
+            std::fprintf(stderr, "usage: store_bench [runs] [--force] [--requests] [--steps]\n");
             return 2;
         }
     }
@@ -748,6 +764,13 @@ int main(int argc, char** argv) {
         bareKept.push_back(lastBare.kept_kb);
         bareHeapPeak.push_back(lastBare.heap_peak_kb);
         bareHeapKept.push_back(lastBare.heap_kept_kb);
+        if (g_steps)
+        {
+            std::fprintf(stderr, "paints/erases module%s | bare%s\nsteps", lastModule.paints.c_str(), lastBare.paints.c_str());
+            for (size_t i = 0; i < lastModule.steps.size() && i < lastBare.steps.size(); ++i)
+                std::fprintf(stderr, " %.1f/%.1f", lastModule.steps[i], lastBare.steps[i]);
+            std::fprintf(stderr, "\n");
+        }
         return lastBare.work_ms;
     };
     const int sheetRuns = runs < 10 ? runs : 10;
