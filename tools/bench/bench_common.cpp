@@ -48,24 +48,6 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
     std::fflush(stdout);
 }
 
-size_t HeapBusyBytes() {
-    std::vector<HANDLE> heaps(256);
-    DWORD n = ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-    if (n > heaps.size()) {
-        heaps.resize(n);
-        n = ::GetProcessHeaps(n, heaps.data());
-    }
-    size_t total = 0;
-    for (DWORD i = 0; i < n && i < heaps.size(); ++i) {
-        if (!::HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY e = {};
-        while (::HeapWalk(heaps[i], &e))
-            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
-        ::HeapUnlock(heaps[i]);
-    }
-    return total;
-}
-
 void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept) {
     std::printf("memory\t%s\t%.1f\t%.1f\t%.1f\t%.1f\n", work, module_peak, bare_peak, module_kept, bare_kept);
     std::fflush(stdout);

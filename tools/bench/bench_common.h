@@ -26,10 +26,6 @@ void PrintFigure(const char* work, double module, double bare, const char* unit,
 // out on this machine.
 void PrintNoise(const char* work, double first, double second, const char* unit);
 
-// Bytes of every busy block of every heap of this process (the module's, the platform's and
-// this program's). Under Wine the process's private bytes read as 0; a heap walk sees them.
-size_t HeapBusyBytes();
-
 // Memory of one work, in KB of private bytes above what the process held before it: the most
 // it held during the work and what it kept afterwards, the module's and the bare platform's.
 void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept);

@@ -32,6 +32,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bench_common.h"
+#include "support/process_resources.h"
 #include "ui_ids.h"
 
 namespace {
@@ -90,7 +91,7 @@ void __stdcall HostCallback(const char* name, int count, char** entries) {
     ++h.calls;
     const std::vector<std::string>& want = h.request->expected;
     h.matches = count == static_cast<int>(want.size());
-    if (h.measure) h.busy = bench::HeapBusyBytes();
+    if (h.measure) h.busy = zt::HeapBytesInUse();
     if (h.check) {
         h.matches = h.matches && std::strcmp(name, kDialogName) == 0;
         for (int i = 0; h.matches && i < count; ++i) h.matches = want[static_cast<size_t>(i)] == entries[i];
@@ -120,7 +121,7 @@ struct Opening {
         : measure(measure_memory), watch({[this](HWND dlg) {
               run.open_ms = bench::Ms(watch.settled_paint() - start);
               run.paints = watch.settled_paints();
-              if (measure) run.busy_at_paint = bench::HeapBusyBytes();
+              if (measure) run.busy_at_paint = zt::HeapBytesInUse();
               HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
               run.list_rows = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
               run.lock_checked = static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
@@ -378,9 +379,9 @@ struct Memory {
 
 Memory MeasureModule(const Request& req) {
     EmptyTheModule();
-    const size_t before = bench::HeapBusyBytes();
+    const size_t before = zt::HeapBytesInUse();
     const Run r = OpenModule(req, true, true);
-    const size_t after = bench::HeapBusyBytes();
+    const size_t after = zt::HeapBytesInUse();
     Memory m;
     m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
     m.kept = static_cast<double>(after) - static_cast<double>(before);
@@ -388,9 +389,9 @@ Memory MeasureModule(const Request& req) {
 }
 
 Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
-    const size_t before = bench::HeapBusyBytes();
+    const size_t before = zt::HeapBytesInUse();
     const Run r = OpenFloor(req, tmpl, true, true);
-    const size_t after = bench::HeapBusyBytes();
+    const size_t after = zt::HeapBytesInUse();
     Memory m;
     m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
     m.kept = static_cast<double>(after) - static_cast<double>(before);
