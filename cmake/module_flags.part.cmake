@@ -33,8 +33,10 @@ foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
   if(NOT EXISTS ${found})
     message(FATAL_ERROR "the run time's ${part} of ${CMAKE_C_COMPILER} was not found")
   endif()
-  execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.eh_frame ${found} ${ZO_MODULE_RUNTIME_DIR}/${part}
-                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT EXISTS ${ZO_MODULE_RUNTIME_DIR}/${part} OR ${found} IS_NEWER_THAN ${ZO_MODULE_RUNTIME_DIR}/${part})
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.eh_frame ${found} ${ZO_MODULE_RUNTIME_DIR}/${part}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endforeach()
 set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
