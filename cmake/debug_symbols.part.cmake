@@ -2,7 +2,9 @@
 #   ZOVazaRid_UI.pdb        CodeView, for the Microsoft debuggers and winedbg: the DLL's debug
 #                           directory names it by file name alone, so it is found beside the DLL
 #                           (or on a symbol path) wherever the vendor keeps it.
-#   ZOVazaRid_UI.dll.debug  DWARF, for gdb and addr2line: the DLL's .gnu_debuglink names it.
+#   ZOVazaRid_UI.dll.debug  DWARF, for gdb and addr2line: the DLL's .gnu_debuglink names it. It is
+#                           the DLL as linked, before stripping (objcopy --only-keep-debug cannot
+#                           copy a debug directory that lies in the read-only data).
 # Source paths in both are relative to the source tree (src/bridge/...), never this machine's.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   if(NOT CMAKE_OBJCOPY OR NOT CMAKE_STRIP)
@@ -19,7 +21,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(ZOVazaRid_UI PRIVATE -Wl,--pdb=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${ZO_PDB_FILE}
     -Wl,--Xlink=-pdbaltpath:${ZO_PDB_FILE} -Wl,--Xlink=-pdbsourcepath:.)
   add_custom_command(TARGET ZOVazaRid_UI POST_BUILD
-    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:ZOVazaRid_UI> ${ZO_DEBUG_FILE}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_NAME:ZOVazaRid_UI> ${ZO_DEBUG_FILE}
     COMMAND ${CMAKE_STRIP} --strip-all $<TARGET_FILE_NAME:ZOVazaRid_UI>
     COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=${ZO_DEBUG_FILE} $<TARGET_FILE_NAME:ZOVazaRid_UI>
     WORKING_DIRECTORY $<TARGET_FILE_DIR:ZOVazaRid_UI>

@@ -12,26 +12,69 @@ void Write(void** slot, void* value) {
     ::VirtualProtect(slot, sizeof *slot, old, &old);
 }
 
-// Every import-address slot of `module` that holds `function` of `dll` (any DLL for null).
-std::vector<void**> FindSlots(HMODULE module, const char* dll, const char* function) {
-    std::vector<void**> found;
+struct Found {
+    void** address;
+    void* original;  // the function the slot calls, also for a delay-loaded slot not bound yet
+};
+
+bool Inside(HMODULE module, const void* p) {
+    const BYTE* base = reinterpret_cast<const BYTE*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const BYTE* at = static_cast<const BYTE*>(p);
+    return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
+}
+
+bool Named(BYTE* base, const IMAGE_THUNK_DATA* name, const char* function) {
+    if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) return false;
+    auto* by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+    return std::strcmp(reinterpret_cast<const char*>(by_name->Name), function) == 0;
+}
+
+// Every import-address slot of `module` that holds `function` of `dll` (any DLL for null): those
+// the loader binds and those the module binds itself on first use (delay-loaded). A delay-loaded
+// slot that is not bound yet still points at the module's own thunk; its original is then the
+// function itself, so that a stand-in can pass calls on and the slot is left bound afterwards.
+std::vector<Found> FindSlots(HMODULE module, const char* dll, const char* function) {
+    std::vector<Found> found;
     if (!module || !function) return found;
     BYTE* base = reinterpret_cast<BYTE*>(module);
     auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
     auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (!dir.VirtualAddress) return found;
-    for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
-        if (dll && ::lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
-        // Without the name table, the address table still holds the names until binding.
-        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
-            base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
-        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
-        for (; names->u1.AddressOfData; ++names, ++slots) {
-            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-            auto* by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-            if (std::strcmp(reinterpret_cast<const char*>(by_name->Name), function) == 0)
-                found.push_back(reinterpret_cast<void**>(&slots->u1.Function));
+    if (dir.VirtualAddress) {
+        for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
+            if (dll && ::lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
+            // Without the name table, the address table still holds the names until binding.
+            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
+                base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
+            auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
+            for (; names->u1.AddressOfData; ++names, ++slots) {
+                if (!Named(base, names, function)) continue;
+                void** address = reinterpret_cast<void**>(&slots->u1.Function);
+                found.push_back(Found{address, *address});
+            }
+        }
+    }
+    const IMAGE_DATA_DIRECTORY& delayed = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
+    if (delayed.VirtualAddress) {
+        for (auto* d = reinterpret_cast<IMAGE_DELAYLOAD_DESCRIPTOR*>(base + delayed.VirtualAddress); d->DllNameRVA;
+             ++d) {
+            const char* name = reinterpret_cast<const char*>(base + d->DllNameRVA);
+            if (dll && ::lstrcmpiA(name, dll) != 0) continue;
+            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->ImportNameTableRVA);
+            auto* slots = reinterpret_cast<void**>(base + d->ImportAddressTableRVA);
+            for (; names->u1.AddressOfData; ++names, ++slots) {
+                if (!Named(base, names, function)) continue;
+                void* original = *slots;
+                if (Inside(module, original)) {
+                    HMODULE library = ::GetModuleHandleA(name);
+                    if (!library) library = ::LoadLibraryA(name);
+                    original = library ? reinterpret_cast<void*>(::GetProcAddress(library, function)) : nullptr;
+                    if (!original) continue;
+                }
+                found.push_back(Found{slots, original});
+            }
         }
     }
     return found;
@@ -41,11 +84,11 @@ std::vector<void**> FindSlots(HMODULE module, const char* dll, const char* funct
 
 ImportPatch::ImportPatch(HMODULE module, std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) {
-        std::vector<void**> found = FindSlots(module, e.dll, e.function);
+        std::vector<Found> found = FindSlots(module, e.dll, e.function);
         if (found.empty()) complete_ = false;
-        for (void** address : found) {
-            slots_.push_back(Slot{e.function, address, *address});
-            Write(address, e.replacement);
+        for (const Found& f : found) {
+            slots_.push_back(Slot{e.function, f.address, f.original});
+            Write(f.address, e.replacement);
         }
     }
 }

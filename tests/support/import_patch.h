@@ -8,8 +8,10 @@
 //
 // An import is found by its DLL's name in any case ("KERNEL32.dll" and "kernel32.dll" alike, or
 // any DLL for a null name) and by its function's exact name. Every slot that imports it is
-// patched, also when the module's import table names the DLL more than once. The originals are
-// written back, in reverse order, when the patch goes out of scope.
+// patched, also when the module's import table names the DLL more than once, and also where the
+// module delay-loads the DLL (binding it on first use leaves a patched slot alone). The
+// originals are written back, in reverse order, when the patch goes out of scope; a delay-loaded
+// slot that was not bound yet is left bound to the function itself.
 #pragma once
 #include <windows.h>
 
