@@ -15,6 +15,7 @@
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/hotkey_host.h"
 #include "support/input.h"
 #include "support/sheet.h"
 
@@ -72,54 +73,6 @@ struct Readable {
 void PrintTo(const Readable& r, std::ostream* os) { *os << '"' << zt::Utf8(r.text) << '"'; }
 Readable R(const std::wstring& text) { return Readable{text}; }
 
-Texts TabTexts(HWND sheet) {
-    Texts out;
-    HWND tab = PropSheet_GetTabControl(sheet);
-    const int n = TabCtrl_GetItemCount(tab);
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[256] = {};
-        TCITEMW item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 256;
-        ::SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        out.push_back(text);
-    }
-    return out;
-}
-
-Texts ComboItems(HWND combo) {
-    Texts out;
-    const int n = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[256] = {};
-        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        out.push_back(text);
-    }
-    return out;
-}
-
-std::wstring ColumnTitle(HWND list, int column) {
-    wchar_t text[256] = {};
-    LVCOLUMNW c = {};
-    c.mask = LVCF_TEXT;
-    c.pszText = text;
-    c.cchTextMax = 256;
-    if (!::SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)))
-        return L"(no column)";
-    return text;
-}
-
-std::wstring ItemText(HWND list, int row, int column) {
-    wchar_t text[256] = {};
-    LVITEMW item = {};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = 256;
-    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
-
 TEST(GermanTexts, RunInThePrefixesCodePage) {
     const UINT expected = zt::ExpectedCodePage();
     ASSERT_TRUE(expected == 1252u || expected == 1251u) << "not run by a wine-run wrapper: " << expected;
@@ -139,7 +92,7 @@ protected:
 TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
     const int result = zt::RunDeviceSheet([](HWND sheet) {
         EXPECT_EQ(R(zt::WideTextOf(sheet)), R(L"RO-ZO and ZU-Dozozuva Configuration"));
-        EXPECT_EQ(TabTexts(sheet), (Texts{L"Ger\u00E4t 2", L"Ger\u00E4t 5"}));
+        EXPECT_EQ(zt::TabTextsW(sheet), (Texts{L"Ger\u00E4t 2", L"Ger\u00E4t 5"}));
         for (int tab = 0; tab < 2; ++tab) {
             SCOPED_TRACE("tab " + std::to_string(tab));
             HWND page = zt::ShowTab(sheet, tab);
@@ -155,13 +108,13 @@ TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
                 }
             }
             EXPECT_EQ(i, std::size(kPageTexts));
-            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_1)),
+            EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_1)),
                       (Texts{L"Dispaly 1", L"Dispaly 2", L"Dispaly 3", L"Dispaly 4", L"Dispaly 5",
                              L"Dispaly 6", L"Dispaly 7", L"Dispaly 8"}));
-            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_2)), (Texts{L"Spot 1", L"Spot 2"}));
-            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_3)),
+            EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_2)), (Texts{L"Spot 1", L"Spot 2"}));
+            EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_3)),
                       (Texts{L"TV 1", L"TV 2", L"TV 3", L"TV 4", L"TV 5"}));
-            EXPECT_EQ(ComboItems(::GetDlgItem(page, IDC_OUTPUTS_4)),
+            EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_4)),
                       (Texts{L"Matrix 1", L"Matrix 2", L"Matrix 3", L"Matrix 4", L"Matrix 5",
                              L"Matrix 6", L"Matrix 7", L"Matrix 8"}));
         }
@@ -213,10 +166,10 @@ TEST(GermanHotKeys, CaptionButtonsAndColumnsAreTheGermanTexts) {
                                  {IDC_HOTKEY_LOCK, L"Sperren der Hot Key Funktion"}};
         for (const Shown& b : buttons) EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
         HWND list = ::GetDlgItem(dialog, IDC_HOTKEY_LIST);
-        EXPECT_EQ(R(ColumnTitle(list, 0)), R(L"Sperren"));
-        EXPECT_EQ(R(ColumnTitle(list, 1)), R(L"Hot-Key"));
-        EXPECT_EQ(R(ColumnTitle(list, 2)), R(L""));
-        EXPECT_EQ(R(ItemText(list, 0, 1)), R(L"Alarm quittieren"));
+        EXPECT_EQ(R(zt::ColumnTitleW(list, 0)), R(L"Sperren"));
+        EXPECT_EQ(R(zt::ColumnTitleW(list, 1)), R(L"Hot-Key"));
+        EXPECT_EQ(R(zt::ColumnTitleW(list, 2)), R(L""));
+        EXPECT_EQ(R(zt::ItemTextW(list, 0, 1)), R(L"Alarm quittieren"));
         zt::ClickCancel(dialog);
     });
     EXPECT_EQ(ui.ZoUI_Dialog("UI_DLG_VAZARID", nullptr, 4, args), 1);

@@ -589,26 +589,6 @@ std::wstring Wide(const std::string& bytes) {
     return w;
 }
 
-std::string ItemTextA(HWND list, int row, int column) {
-    std::vector<char> buf(512, '\x7f');
-    LVITEMA it = {};
-    it.iSubItem = column;
-    it.pszText = buf.data();
-    it.cchTextMax = static_cast<int>(buf.size());
-    ::SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&it));
-    return std::string(buf.data(), ::strnlen(buf.data(), buf.size()));
-}
-
-std::wstring ItemTextW(HWND list, int row, int column) {
-    std::vector<wchar_t> buf(512, L'\x7f');
-    LVITEMW it = {};
-    it.iSubItem = column;
-    it.pszText = buf.data();
-    it.cchTextMax = static_cast<int>(buf.size());
-    ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&it));
-    return std::wstring(buf.data(), ::wcsnlen(buf.data(), buf.size()));
-}
-
 // A request of `entries` hot keys, every seventh name empty; `rows` are the shown ones.
 struct LongRequest {
     std::vector<std::string> texts;
@@ -644,12 +624,12 @@ TEST_F(HotKey, TenThousandRowsReadBackThroughTheListsOwnMessages) {
         for (int r = 0; r < static_cast<int>(clicked.size()) && wrong < 5; ++r) {
             const Row& want = clicked[static_cast<size_t>(r)];
             SCOPED_TRACE("row " + std::to_string(r));
-            const bool same = ItemTextA(list, r, 1) == want.name && ItemTextW(list, r, 1) == Wide(want.name) &&
-                              ItemTextA(list, r, 0).empty() && ItemTextW(list, r, 2).empty() &&
+            const bool same = zt::ItemTextA(list, r, 1) == want.name && zt::ItemTextW(list, r, 1) == Wide(want.name) &&
+                              zt::ItemTextA(list, r, 0).empty() && zt::ItemTextW(list, r, 2).empty() &&
                               zt::StateImage(list, r) == want.state_image;
             if (!same) {
                 ++wrong;
-                ADD_FAILURE() << "\"" << ItemTextA(list, r, 1) << "\" with image " << zt::StateImage(list, r)
+                ADD_FAILURE() << "\"" << zt::ItemTextA(list, r, 1) << "\" with image " << zt::StateImage(list, r)
                               << ", expected \"" << want.name << "\" with image " << want.state_image;
             }
         }
@@ -744,10 +724,10 @@ TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
                                            : L"\u041A\u0430\u043C\u0435\u0440\u0430 \u2116" L"5";
     Open(args.data(), [&](HWND dlg) {
         HWND list = zt::ListOf(dlg);
-        EXPECT_EQ(ItemTextW(list, acp == 1252 ? 0 : 1, 1), shown);
+        EXPECT_EQ(zt::ItemTextW(list, acp == 1252 ? 0 : 1, 1), shown);
         for (size_t r = 0; r < names.size(); ++r) {
             SCOPED_TRACE("name " + std::to_string(r));
-            EXPECT_EQ(ItemTextW(list, static_cast<int>(r), 1), Wide(names[r]));
+            EXPECT_EQ(zt::ItemTextW(list, static_cast<int>(r), 1), Wide(names[r]));
         }
         zt::ClickOk(dlg);
     });
@@ -782,11 +762,11 @@ TEST_F(HotKey, RowsAreTheSameWhicheverCharacterSetTheListAsksIn) {
                 ASSERT_EQ(::SendMessageW(list, WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(dlg), NF_REQUERY),
                           NFR_ANSI);
             }
-            EXPECT_EQ(ItemTextA(list, 1, 1), german);
-            EXPECT_EQ(ItemTextW(list, 1, 1), Wide(german));
-            EXPECT_EQ(ItemTextA(list, 2, 1), kLong);
-            EXPECT_EQ(ItemTextW(list, 2, 1), Wide(kLong));
-            EXPECT_EQ(ItemTextA(list, 0, 0), "");
+            EXPECT_EQ(zt::ItemTextA(list, 1, 1), german);
+            EXPECT_EQ(zt::ItemTextW(list, 1, 1), Wide(german));
+            EXPECT_EQ(zt::ItemTextA(list, 2, 1), kLong);
+            EXPECT_EQ(zt::ItemTextW(list, 2, 1), Wide(kLong));
+            EXPECT_EQ(zt::ItemTextA(list, 0, 0), "");
             // The second opening shows the first one's click.
             EXPECT_EQ(zt::StateImage(list, 0), ansi ? 2 : 1);
             EXPECT_EQ(zt::StateImage(list, 1), 2);

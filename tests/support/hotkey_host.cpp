@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <cwchar>
+
 #include "resource.h"
 #include "support/driver.h"
 
@@ -61,6 +64,36 @@ std::string ColumnTitle(HWND list, int column) {
     c.cchTextMax = sizeof buf - 1;
     if (!::SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&c))) return "(none)";
     return buf;
+}
+
+std::wstring ColumnTitleW(HWND list, int column) {
+    wchar_t buf[256] = {};
+    LVCOLUMNW c = {};
+    c.mask = LVCF_TEXT;
+    c.pszText = buf;
+    c.cchTextMax = 255;
+    if (!::SendMessageW(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&c))) return L"(none)";
+    return buf;
+}
+
+std::string ItemTextA(HWND list, int row, int column) {
+    std::vector<char> buf(512, '\x7f');
+    LVITEMA it = {};
+    it.iSubItem = column;
+    it.pszText = buf.data();
+    it.cchTextMax = static_cast<int>(buf.size());
+    ::SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&it));
+    return std::string(buf.data(), ::strnlen(buf.data(), buf.size()));
+}
+
+std::wstring ItemTextW(HWND list, int row, int column) {
+    std::vector<wchar_t> buf(512, L'\x7f');
+    LVITEMW it = {};
+    it.iSubItem = column;
+    it.pszText = buf.data();
+    it.cchTextMax = static_cast<int>(buf.size());
+    ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&it));
+    return std::wstring(buf.data(), ::wcsnlen(buf.data(), buf.size()));
 }
 
 int HeaderCount(HWND list) {

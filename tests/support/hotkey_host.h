@@ -48,6 +48,11 @@ std::vector<Row> RowsOf(HWND list);
 int StateImage(HWND list, int row);
 int ColumnWidth(HWND list, int column);
 std::string ColumnTitle(HWND list, int column);
+std::wstring ColumnTitleW(HWND list, int column);
+// The text of one cell as a program reads it through LVM_GETITEMTEXTA / W. The buffer is filled
+// with 0x7f first, so that a text the list leaves unterminated shows as such.
+std::string ItemTextA(HWND list, int row, int column);
+std::wstring ItemTextW(HWND list, int row, int column);
 int HeaderCount(HWND list);
 
 // Client point in the middle of a row, at `fraction` of the width of `column`.

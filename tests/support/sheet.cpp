@@ -35,6 +35,22 @@ std::vector<std::string> TabTexts(HWND sheet) {
     return out;
 }
 
+std::vector<std::wstring> TabTextsW(HWND sheet) {
+    std::vector<std::wstring> out;
+    HWND tab = TabOf(sheet);
+    int n = TabCtrl_GetItemCount(tab);
+    for (int i = 0; i < n; ++i) {
+        wchar_t text[256] = {};
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 256;
+        ::SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        out.push_back(text);
+    }
+    return out;
+}
+
 int SelectedTab(HWND sheet) { return TabCtrl_GetCurSel(TabOf(sheet)); }
 
 HWND CurrentPage(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
@@ -54,6 +70,17 @@ std::vector<std::string> ComboItems(HWND combo) {
     for (int i = 0; i < n; ++i) {
         char text[256] = {};
         ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        out.push_back(text);
+    }
+    return out;
+}
+
+std::vector<std::wstring> ComboItemsW(HWND combo) {
+    std::vector<std::wstring> out;
+    int n = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        wchar_t text[256] = {};
+        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
         out.push_back(text);
     }
     return out;

@@ -14,6 +14,8 @@ namespace zt {
 int RunDeviceSheet(const std::function<void(HWND sheet)>& script, HWND parent = nullptr);
 
 std::vector<std::string> TabTexts(HWND sheet);
+// The same through the wide message: what the tabs show on any code page.
+std::vector<std::wstring> TabTextsW(HWND sheet);
 int SelectedTab(HWND sheet);
 // The page window shown now (PSM_GETCURRENTPAGEHWND).
 HWND CurrentPage(HWND sheet);
@@ -25,6 +27,7 @@ void PressCancel(HWND sheet);
 
 // Item texts of a drop-down list.
 std::vector<std::string> ComboItems(HWND combo);
+std::vector<std::wstring> ComboItemsW(HWND combo);
 // Width of `text` in the font the window draws with (WM_GETFONT).
 int TextWidth(HWND window, const std::string& text);
 int TextWidth(HWND window, const std::wstring& text);
