@@ -18,15 +18,6 @@ const IMAGE_NT_HEADERS32& Headers() {
     return *At<const IMAGE_NT_HEADERS32>(static_cast<DWORD>(At<const IMAGE_DOS_HEADER>(0)->e_lfanew));
 }
 
-}  // namespace
-
-bool Unbound(FARPROC p) {
-    const auto at = reinterpret_cast<UINT_PTR>(p) - reinterpret_cast<UINT_PTR>(ui::ModuleInstance());
-    return at < Headers().OptionalHeader.SizeOfImage;
-}
-
-namespace {
-
 // The image's delay-load descriptors, ended by one with no name; null when it has none.
 IMAGE_DELAYLOAD_DESCRIPTOR* Descriptors() {
     const IMAGE_NT_HEADERS32* nt = &Headers();
@@ -70,6 +61,11 @@ BOOL CALLBACK BindAll(PINIT_ONCE, PVOID, PVOID*) {
 }
 
 }  // namespace
+
+bool Unbound(FARPROC p) {
+    const auto at = reinterpret_cast<UINT_PTR>(p) - reinterpret_cast<UINT_PTR>(ui::ModuleInstance());
+    return at < Headers().OptionalHeader.SizeOfImage;
+}
 
 bool SystemImportsBound() { return ::InitOnceExecuteOnce(&g_bound, BindAll, nullptr, nullptr) != FALSE; }
 
