@@ -358,7 +358,7 @@ TEST_F(SharedFile, TwoHostsSavingAtOnceNeverMixTheirRecords) {
     for (int d = 1; d <= 8; ++d)
         file += "[ZoJoystick" + std::to_string(d) + "]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n";
     zt::SetPresentDevices({1, 2, 3, 4, 5, 6, 7, 8});
-    const int kRounds = 12;
+    const int kRounds = 20;
     int laterWas[2] = {};
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
