@@ -65,7 +65,9 @@ typedef void(__stdcall VazaRidCallback)(const char* name, int count, char** entr
 
 // Growable pointer array with the layout of the platform class library's pointer array:
 // a vtable pointer, then data, size, capacity and growth step. The module allocates and frees
-// the storage; a host only reads it.
+// the storage; a host only reads it. It grows as that array does: the function-key table holds
+// 8 elements in room for 9 (m_nMaxSize 9, m_nGrowBy 0), the counts of eight appends from
+// SetSize(0, -1).
 class ZoPtrArray {
 public:
     ZoPtrArray() : m_pData(0), m_nSize(0), m_nMaxSize(0), m_nGrowBy(0) {}

@@ -49,6 +49,22 @@ struct ImageListTraits {
     static void Close(Handle h) { ::ImageList_Destroy(h); }
 };
 
+// Kernel objects: files ("none" is INVALID_HANDLE_VALUE, as CreateFile gives it) and the rest
+// (null, as CreateMutex gives it).
+struct FileTraits {
+    using Handle = HANDLE;
+    static Handle None() { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) { ::CloseHandle(h); }
+};
+
+struct KernelObjectTraits {
+    using Handle = HANDLE;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::CloseHandle(h); }
+};
+
+using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueKernelObject = UniqueHandle<KernelObjectTraits>;
 using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using UniqueImageList = UniqueHandle<ImageListTraits>;

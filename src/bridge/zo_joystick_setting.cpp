@@ -2,6 +2,7 @@
 // registry by the store and edited on the device sheet.
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdlib.h>
 
 #include "ZOVazaRid_UI.h"
@@ -14,12 +15,64 @@
 #include "store/settings_file.h"
 #include "store/record_rules.h"
 
+namespace {
+
+// The object's eight records in one block, followed by what the module keeps of them beside the
+// public layout: which records are not from the file.
+struct RecordBlock {
+    _JoystickSetting records[store::kDeviceCount];
+    unsigned notFromFile;  // bit i: record i holds defaults, the file could not be read for it
+    bool lastReadFailed;   // the last read met a file it could not open
+};
+static_assert(offsetof(RecordBlock, records) == 0, "m_pSetting[0] is the block");
+
+RecordBlock* BlockOf(const ZoJoystickSetting& s) { return reinterpret_cast<RecordBlock*>(s.m_pSetting[0]); }
+
+constexpr unsigned kAllDevices = (1u << store::kDeviceCount) - 1;
+
+// A read that met a held file last time does not wait for it again, so that a host reading
+// device after device is held up once.
+bool Waits(const ZoJoystickSetting& s) {
+    const RecordBlock* block = BlockOf(s);
+    return block == nullptr || !block->lastReadFailed;
+}
+
+DWORD Noted(ZoJoystickSetting& s, DWORD fault) {
+    if (RecordBlock* block = BlockOf(s)) block->lastReadFailed = fault != 0;
+    return fault;
+}
+
+// Device `index` from the file (which the caller holds) and the registry.
+void ReadHeld(ZoJoystickSetting& s, int index, _JoystickSetting* out, int* present) {
+    const int isPresent = store::IsDevicePresent(index);
+    const _JoystickSetting r = store::ReadDevice(index);
+    // out and present may be this object's own record and flag.
+    *out = r;
+    *present = isPresent;
+    if (s.m_pSetting[index]) *s.m_pSetting[index] = r;
+    s.m_bPresent[index] = isPresent;
+    if (RecordBlock* b = BlockOf(s)) b->notFromFile &= ~(1u << index);
+}
+
+void ReadAllHeld(ZoJoystickSetting& s) {
+    for (int i = 0; i < store::kDeviceCount; ++i)
+        if (s.m_pSetting[i]) ReadHeld(s, i, s.m_pSetting[i], &s.m_bPresent[i]);
+}
+
+}  // namespace
+
 ZoJoystickSetting::ZoJoystickSetting() : m_pSetting{}, m_bPresent{} {
     // One block for the eight records: either all exist or, when memory is exhausted, none, and
     // then every member below treats the device as absent and leaves it alone.
-    auto* records = static_cast<_JoystickSetting*>(::calloc(store::kDeviceCount, sizeof(_JoystickSetting)));
-    if (records)
-        for (int i = 0; i < store::kDeviceCount; ++i) m_pSetting[i] = records + i;
+    auto* block = static_cast<RecordBlock*>(::calloc(1, sizeof(RecordBlock)));
+    if (block) {
+        for (int i = 0; i < store::kDeviceCount; ++i) {
+            store::SetFixedValues(block->records[i]);
+            m_pSetting[i] = block->records + i;
+        }
+        // Until a read finds the file, the records are the defaults, not the operator's settings.
+        block->notFromFile = kAllDevices;
+    }
     ZoUI_Joystick_ReadData_All();
 }
 
@@ -37,6 +90,9 @@ ZoJoystickSetting& ZoJoystickSetting::operator=(const ZoJoystickSetting& other) 
         if (m_pSetting[i] && other.m_pSetting[i]) *m_pSetting[i] = *other.m_pSetting[i];
         m_bPresent[i] = other.m_bPresent[i];
     }
+    RecordBlock* mine = BlockOf(*this);
+    const RecordBlock* theirs = BlockOf(other);
+    if (mine && theirs) mine->notFromFile = theirs->notFromFile;
     return *this;
 }
 
@@ -45,23 +101,33 @@ int ZoJoystickSetting::ZoUI_Joystick_ReadData(int index, _JoystickSetting* out, 
     if (out == nullptr || present == nullptr || index < 0 || index >= store::kDeviceCount) return 0;
     // The registry is read through the libraries bound on first use; without them nothing is read.
     if (!bridge::SystemImportsBound()) return 0;
-    const int isPresent = store::IsDevicePresent(index);
-    const _JoystickSetting r = store::ReadDevice(index);
-    // out and present may be this object's own record and flag.
-    *out = r;
-    *present = isPresent;
-    if (m_pSetting[index]) *m_pSetting[index] = r;
-    m_bPresent[index] = isPresent;
+    // A file that is there but cannot be read would give defaults, not the operator's settings.
+    const store::SettingsFileReader reader(Waits(*this));
+    if (Noted(*this, reader.fault()) != 0) return 0;
+    ReadHeld(*this, index, out, present);
     return 1;
 }
 
 void ZoJoystickSetting::ZoUI_Joystick_ReadData_All() {
-    for (int i = 0; i < store::kDeviceCount; ++i)
-        if (m_pSetting[i]) ZoUI_Joystick_ReadData(i, m_pSetting[i], &m_bPresent[i]);
+    if (m_pSetting[0] == nullptr || !bridge::SystemImportsBound()) return;
+    const store::SettingsFileReader reader(Waits(*this));
+    if (Noted(*this, reader.fault()) == 0) {
+        ReadAllHeld(*this);
+        return;
+    }
+    // The records stay as they were; the devices that are there, the registry tells.
+    for (int i = 0; i < store::kDeviceCount; ++i) m_bPresent[i] = store::IsDevicePresent(i);
 }
 
 void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
-    if (!bridge::SystemImportsBound()) return;
+    if (m_pSetting[0] == nullptr || !bridge::SystemImportsBound()) return;
+    // Defaults never go over the operator's settings: a store that could not read the file for a
+    // present device writes nothing.
+    for (int i = 0; i < store::kDeviceCount; ++i)
+        if (m_bPresent[i] != 0 && (BlockOf(*this)->notFromFile & (1u << i)) != 0) return;
+    wchar_t path[store::kSettingsPathRoom];
+    store::SettingsLock lock;
+    if (!store::SettingsFilePath(path) || lock.Take(path) != 0) return;
     for (int i = 0; i < store::kDeviceCount; ++i) {
         // An absent device's section stays as it is in the file.
         if (m_bPresent[i] == 0 || m_pSetting[i] == nullptr) continue;
@@ -106,9 +172,9 @@ int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
     for (;;) {
         DWORD fault;
         {
-            const store::SettingsFileReader reader;
+            const store::SettingsFileReader reader(true);
             fault = reader.fault();
-            if (fault == 0) ZoUI_Joystick_ReadData_All();
+            if (fault == 0) ReadAllHeld(*this);
         }
         if (fault == 0) break;
         if (!sheet::AskRetry(sheet::FileFault::kNotRead, fault)) {

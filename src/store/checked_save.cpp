@@ -1,7 +1,11 @@
 #include "store/checked_save.h"
 
+#include <string.h>
+#include <wchar.h>
+
+#include "base/text.h"
+#include "store/device_keys.h"
 #include "store/device_settings.h"
-#include "store/save_check.h"
 
 namespace store {
 namespace {
@@ -16,11 +20,10 @@ DWORD WriteError() {
 DWORD UnexplainedReason(const wchar_t* path) {
     wchar_t folder[1024];
     DWORD n = 0;
-    HANDLE file = ::CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        n = ::GetFinalPathNameByHandleW(file, folder, 1024, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        ::CloseHandle(file);
+    {
+        const base::UniqueFile file(::CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) n = ::GetFinalPathNameByHandleW(file.get(), folder, 1024, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     }
     if (n == 0 || n >= 1024) {
         for (n = 0; path[n] != L'\0' && n + 1 < 1024; ++n) folder[n] = path[n];
@@ -32,6 +35,106 @@ DWORD UnexplainedReason(const wchar_t* path) {
     if (n > 0 && ::GetDiskFreeSpaceExW(folder, &free, nullptr, nullptr) && free.QuadPart < 64 * 1024)
         return ERROR_DISK_FULL;
     return kFileNotAsWritten;
+}
+
+wchar_t Folded(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+
+// Names as the profile functions match them: without regard to case.
+bool SameName(const wchar_t* a, const char* b) {
+    for (; *a != L'\0' && *b != '\0'; ++a, ++b)
+        if (Folded(*a) != Folded(static_cast<wchar_t>(static_cast<unsigned char>(*b)))) return false;
+    return *a == L'\0' && *b == '\0';
+}
+
+bool Same(const wchar_t* a, const wchar_t* b) { return ::wcscmp(a, b) == 0; }
+
+// A section line's key: the text before its first '=' (all of a line without one).
+bool LineKeyIs(const wchar_t* line, const char* key) {
+    size_t n = 0;
+    while (line[n] != L'\0' && line[n] != L'=') ++n;
+    size_t i = 0;
+    for (; key[i] != '\0'; ++i)
+        if (i >= n || Folded(line[i]) != Folded(static_cast<wchar_t>(key[i]))) return false;
+    return i == n;
+}
+
+const wchar_t* Next(const wchar_t* line) { return line + ::wcslen(line) + 1; }
+
+bool IsSavedKey(const wchar_t* line) {
+    SavedKey keys[kSavedKeyCount];
+    SavedKeys(_JoystickSetting{}, keys);
+    for (const SavedKey& k : keys)
+        if (LineKeyIs(line, k.name)) return true;
+    return false;
+}
+
+// The lines of two sections are the same, but for the keys a save writes where `skipSaved`.
+bool SameLines(const wchar_t* a, const wchar_t* b, bool skipSaved) {
+    for (;;) {
+        while (skipSaved && *a != L'\0' && IsSavedKey(a)) a = Next(a);
+        while (skipSaved && *b != L'\0' && IsSavedKey(b)) b = Next(b);
+        if (*a == L'\0' || *b == L'\0') return *a == *b;
+        if (!Same(a, b)) return false;
+        a = Next(a);
+        b = Next(b);
+    }
+}
+
+// The record's five keys as a read would give them back: the first line of each key holds the
+// value just written.
+bool HoldsRecord(const wchar_t* lines, const _JoystickSetting& r) {
+    SavedKey keys[kSavedKeyCount];
+    SavedKeys(r, keys);
+    for (const SavedKey& k : keys) {
+        const wchar_t* line = lines;
+        while (*line != L'\0' && !LineKeyIs(line, k.name)) line = Next(line);
+        if (*line == L'\0') return false;
+        const base::Decimal value(k.value);
+        const char* want = value.c_str();
+        const wchar_t* have = line + ::strlen(k.name);
+        if (*have++ != L'=') return false;
+        for (; *want != '\0'; ++want, ++have)
+            if (*have != static_cast<wchar_t>(*want)) return false;
+        if (*have != L'\0') return false;
+    }
+    return true;
+}
+
+// The device whose section this is, among the saved ones; -1 for any other section.
+int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount], _JoystickSetting* const (&records)[kDeviceCount]) {
+    for (int i = 0; i < kDeviceCount; ++i)
+        if (present[i] != 0 && records[i] != nullptr && SameName(name, SectionName(i).text)) return i;
+    return -1;
+}
+
+// What the profile functions read after the save is what they read before it, but for the saved
+// devices' sections: those hold the records' keys (the first section of each name, which is the
+// one every read and write finds) and the lines they held besides. Every section that was there
+// is there, in the same order, and any new section is a saved device's.
+bool HoldsSave(const ProfileView& before, const ProfileView& after, _JoystickSetting* const (&records)[kDeviceCount],
+               const int (&present)[kDeviceCount]) {
+    size_t kept = 0;
+    for (size_t i = 0; i < after.count(); ++i) {
+        const int device = SavedDevice(after.name(i), present, records);
+        if (kept < before.count() && Same(before.name(kept), after.name(i))) {
+            if (!SameLines(before.lines(kept), after.lines(i), device >= 0)) return false;
+            ++kept;
+        } else if (device < 0) {
+            return false;
+        }
+    }
+    if (kept != before.count()) return false;
+    for (int d = 0; d < kDeviceCount; ++d) {
+        if (present[d] == 0 || records[d] == nullptr) continue;
+        size_t i = 0;
+        while (i < after.count() && !SameName(after.name(i), SectionName(d).text)) ++i;
+        if (i == after.count() || !HoldsRecord(after.lines(i), *records[d])) return false;
+        // A section made by the save holds nothing else.
+        size_t j = 0;
+        while (j < before.count() && !SameName(before.name(j), SectionName(d).text)) ++j;
+        if (j == before.count() && !SameLines(L"\0", after.lines(i), true)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -58,6 +161,14 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
         fault.error = ERROR_PATH_NOT_FOUND;
         return SaveResult::kFailed;
     }
+    // From the "before" to the undo, no other module's save comes in between; one that came first
+    // is in the "before".
+    SettingsLock lock;
+    fault.error = lock.Take(m_szPath);
+    if (fault.error != 0) {
+        fault.restored = !m_bChanged;
+        return SaveResult::kFailed;
+    }
     if (m_bChanged) {
         fault.error = PutBack();
         if (fault.error != 0) {
@@ -67,6 +178,8 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
     }
     FlushProfileCache();
     fault.error = m_before.Read(m_szPath);
+    ProfileView before;
+    if (fault.error == 0) fault.error = before.Read();
     if (fault.error == ERROR_NOT_ENOUGH_MEMORY) return SaveResult::kNoMemory;
     if (fault.error != 0) return SaveResult::kFailed;
 
@@ -78,12 +191,10 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
     FlushProfileCache();
     bool noMemory = false;
     if (fault.error == 0) {
-        FileImage after;
-        fault.error = after.Read(m_szPath);
+        ProfileView after;
+        fault.error = after.Read();
         noMemory = fault.error == ERROR_NOT_ENOUGH_MEMORY;
-        if (fault.error == 0 &&
-            !HoldsSave({m_before.bytes(), m_before.size()}, {after.bytes(), after.size()}, records, present))
-            fault.error = UnexplainedReason(m_szPath);
+        if (fault.error == 0 && !HoldsSave(before, after, records, present)) fault.error = UnexplainedReason(m_szPath);
     }
     if (fault.error == 0) {
         m_bChanged = false;
@@ -93,6 +204,10 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
     return noMemory ? SaveResult::kNoMemory : SaveResult::kFailed;
 }
 
-bool CheckedSave::Undo() { return !m_bChanged || PutBack() == 0; }
+bool CheckedSave::Undo() {
+    if (!m_bChanged) return true;
+    SettingsLock lock;
+    return lock.Take(m_szPath) == 0 && PutBack() == 0;
+}
 
 }  // namespace store

@@ -1,6 +1,7 @@
 // A save of the device records that is complete or did not happen. The per-key profile writes
-// stay what they are; around them the file's bytes are kept, every write's result is checked,
-// and the file is read back. Whatever went wrong, the file gets its bytes back.
+// stay what they are; around them, under the file's lock, the file's bytes are kept, every
+// write's result is checked, and the file is read back through the profile functions. Whatever
+// went wrong, the file gets its bytes back.
 #pragma once
 #include <windows.h>
 
@@ -24,8 +25,8 @@ struct SaveFault {
 class CheckedSave {
 public:
     // Saves the records of the present devices (normalised in place, as every save does) and
-    // checks the file. kFailed with the reason in `fault`, kNoMemory when the file's bytes do not
-    // fit into memory; the file is then put back as it was before this save. A call after one
+    // checks the file. kFailed with the reason in `fault`, kNoMemory when the file's bytes or
+    // its reading do not fit into memory; the file is then put back as it was before this save. A call after one
     // whose file could not be put back first puts it back.
     SaveResult Run(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount],
                    SaveFault& fault);

@@ -7,23 +7,14 @@
 namespace store {
 namespace {
 
-// A file handle closed on every way out.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE h) : m_h(h) {}
-    ~FileHandle() {
-        if (valid()) ::CloseHandle(m_h);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return m_h != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_h; }
-
-private:
-    HANDLE m_h;
-};
+constexpr wchar_t kProfileFileW[] = L"RukFKey.ini";
 
 bool Missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
+// What a scanner, a backup or an editor replacing the file causes for a moment.
+bool HeldByAnother(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
 
 // The system's reason for a failure it reported; never 0, so that a failure stays one.
 DWORD LastError() {
@@ -31,9 +22,65 @@ DWORD LastError() {
     return error != 0 ? error : ERROR_GEN_FAILURE;
 }
 
+// The sharing the profile writer allows: a reader that holds the file stops none of ours either.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 HANDLE OpenForReading(const wchar_t* path) {
-    return ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The lock's name: the session's namespace, then the path, folded to one case as the file system
+// folds it and with its backslashes (not allowed in a name) as slashes. A path too long for a name
+// keeps its end, after a hash of the whole.
+constexpr wchar_t kLockPrefix[] = L"Local\\ZOVazaRid_UI settings ";
+constexpr size_t kLockPrefixLength = sizeof kLockPrefix / sizeof kLockPrefix[0] - 1;
+
+void LockName(const wchar_t* path, wchar_t (&name)[MAX_PATH]) {
+    size_t length = 0;
+    unsigned hash = 2166136261u;
+    for (; path[length] != L'\0'; ++length) {
+        wchar_t c = path[length];
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        hash = (hash ^ c) * 16777619u;
+    }
+    size_t at = 0;
+    for (; at < kLockPrefixLength; ++at) name[at] = kLockPrefix[at];
+    size_t from = 0;
+    if (kLockPrefixLength + length >= MAX_PATH) {
+        for (int shift = 28; shift >= 0; shift -= 4) name[at++] = L"0123456789abcdef"[(hash >> shift) & 15];
+        name[at++] = L' ';
+        from = length - (MAX_PATH - 1 - at);
+    }
+    for (size_t i = from; i < length; ++i) {
+        wchar_t c = path[i];
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        name[at++] = c == L'\\' ? L'/' : c;
+    }
+    name[at] = L'\0';
+}
+
+// Reads a list of terminated texts, ended by an empty one, that `read(buffer, size)` hands out
+// (the profile functions' section names and section lines) onto the end of `out`, and appends
+// the second terminator. False when memory ran out.
+template <class Read>
+bool ReadList(base::Array<wchar_t>& out, Read read) {
+    const size_t start = out.size();
+    for (DWORD room = 1024;; room *= 2) {
+        if (room > 0x40000000u) return false;
+        wchar_t* at = out.Extend(room);
+        if (at == nullptr) return false;
+        at[0] = at[1] = L'\0';
+        const DWORD n = read(at, room);
+        // A list that did not fit comes back cut, and its length as the room less two.
+        if (n + 2 >= room) {
+            out.Shrink(start);
+            continue;
+        }
+        size_t end = 0;
+        while (end < n && at[end] != L'\0') end += ::wcslen(at + end) + 1;
+        out.Shrink(start + end);
+        return out.Push(L'\0') && out.Push(L'\0');
+    }
 }
 
 }  // namespace
@@ -48,24 +95,61 @@ bool SettingsFilePath(wchar_t (&path)[kSettingsPathRoom]) {
 
 void FlushProfileCache() { ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, kProfileFile); }
 
-SettingsFileReader::SettingsFileReader() {
-    wchar_t path[kSettingsPathRoom];
-    if (!SettingsFilePath(path)) return;
-    m_hFile = OpenForReading(path);
-    if (m_hFile != INVALID_HANDLE_VALUE) return;
-    const DWORD error = LastError();
-    if (!Missing(error)) m_dwFault = error;
+DWORD SettingsLock::Take(const wchar_t* path) {
+    if (m_bHeld) return 0;
+    if (!m_hMutex) {
+        wchar_t name[MAX_PATH];
+        LockName(path, name);
+        m_hMutex.reset(::CreateMutexW(nullptr, FALSE, name));
+        // Made by a process that gave it a narrower access: waiting is all that is needed.
+        if (!m_hMutex && ::GetLastError() == ERROR_ACCESS_DENIED)
+            m_hMutex.reset(::OpenMutexW(SYNCHRONIZE, FALSE, name));
+        if (!m_hMutex) return LastError();
+    }
+    switch (::WaitForSingleObject(m_hMutex.get(), kLockWaitMs)) {
+        case WAIT_OBJECT_0:
+        case WAIT_ABANDONED:  // its holder ended in the middle; the file is what it left
+            m_bHeld = true;
+            return 0;
+        case WAIT_TIMEOUT:
+            return WAIT_TIMEOUT;
+        default:
+            return LastError();
+    }
 }
 
-SettingsFileReader::~SettingsFileReader() {
-    if (m_hFile != INVALID_HANDLE_VALUE) ::CloseHandle(m_hFile);
+void SettingsLock::Release() {
+    if (!m_bHeld) return;
+    ::ReleaseMutex(m_hMutex.get());
+    m_bHeld = false;
+}
+
+SettingsFileReader::SettingsFileReader(bool wait) {
+    wchar_t path[kSettingsPathRoom];
+    if (!SettingsFilePath(path)) return;
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        m_dwFault = m_lock.Take(path);
+        if (m_dwFault != 0) return;
+        m_hFile.reset(OpenForReading(path));
+        if (m_hFile) return;
+        const DWORD error = LastError();
+        if (Missing(error)) return;
+        // Not held while waiting: the other modules' reads and saves go on meanwhile.
+        m_lock.Release();
+        if (!wait || !HeldByAnother(error) || ::GetTickCount() - start >= kHeldFileWaitMs) {
+            m_dwFault = error;
+            return;
+        }
+        ::Sleep(kHeldFileStepMs);
+    }
 }
 
 DWORD FileImage::Read(const wchar_t* path) {
     m_bExists = false;
     m_arrBytes.Shrink(0);
-    FileHandle file(OpenForReading(path));
-    if (!file.valid()) {
+    const base::UniqueFile file(OpenForReading(path));
+    if (!file) {
         const DWORD error = LastError();
         return Missing(error) ? 0 : error;
     }
@@ -99,8 +183,9 @@ DWORD FileImage::Restore(const wchar_t* path) const {
     }
     // Written over the file as it is, not after cutting it: on a full disk the blocks it holds are
     // the room its old bytes need.
-    FileHandle file(::CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return LastError();
+    const base::UniqueFile file(
+        ::CreateFileW(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return LastError();
     DWORD written = 0;
     const DWORD size = static_cast<DWORD>(m_arrBytes.size());
     if (size > 0 && (!::WriteFile(file.get(), m_arrBytes.begin(), size, &written, nullptr) || written != size))
@@ -113,6 +198,26 @@ DWORD FileImage::Restore(const wchar_t* path) const {
 bool FileImage::SameAs(const FileImage& other) const {
     return m_bExists == other.m_bExists && m_arrBytes.size() == other.m_arrBytes.size() &&
            (m_arrBytes.empty() || ::memcmp(m_arrBytes.begin(), other.m_arrBytes.begin(), m_arrBytes.size()) == 0);
+}
+
+DWORD ProfileView::Read() {
+    m_arrNames.Shrink(0);
+    m_arrLines.Shrink(0);
+    m_arrNameAt.Shrink(0);
+    m_arrLinesAt.Shrink(0);
+    if (!ReadList(m_arrNames, [](wchar_t* at, DWORD room) {
+            return ::GetPrivateProfileSectionNamesW(at, room, kProfileFileW);
+        }))
+        return ERROR_NOT_ENOUGH_MEMORY;
+    for (size_t at = 0; m_arrNames[at] != L'\0'; at += ::wcslen(m_arrNames.begin() + at) + 1) {
+        if (!m_arrNameAt.Push(at) || !m_arrLinesAt.Push(m_arrLines.size())) return ERROR_NOT_ENOUGH_MEMORY;
+        const wchar_t* section = m_arrNames.begin() + at;
+        if (!ReadList(m_arrLines, [section](wchar_t* out, DWORD room) {
+                return ::GetPrivateProfileSectionW(section, out, room, kProfileFileW);
+            }))
+            return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    return 0;
 }
 
 }  // namespace store

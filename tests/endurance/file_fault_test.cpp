@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Holders, FileHeldAtTheSave,
 struct OddFile {
     const char* name;
     std::string bytes;
+    const char* tailKey = nullptr;  // a key of section "Tail" that must be kept too
 };
 
 std::string Utf16(const std::string& ascii) {
@@ -216,6 +217,7 @@ TEST_P(OddFileSave, OkSavesWithoutAMessageAndKeepsEverything) {
     EXPECT_EQ(read("ZoJoystick2", "Select"), "3");
     EXPECT_EQ(read("Host", "Name"), "Zentrale");
     EXPECT_EQ(read("ZoFunctionKey", "ZO_F1"), "3,4,5");
+    if (GetParam().tailKey) EXPECT_EQ(read("Tail", GetParam().tailKey), "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"LineFeedsOnlyAndNoLastLineEnd",
                 "[Host]\nName=Zentrale\n[ZoJoystick2]\nbMonopoly=1\nSelect=3\nWithZOKB=0\nVideoOut=4\n"
                 "IdleTime=300\n[ZoFunctionKey]\nZO_F1=3,4,5"},
-        OddFile{"Utf16", Utf16(kFile)}),
+        OddFile{"Utf16", Utf16(kFile)},
+        OddFile{"CarriageReturnsOnly",
+                "[Host]\rName=Zentrale\r[ZoJoystick2]\rbMonopoly=1\rSelect=3\rWithZOKB=0\rVideoOut=4\r"
+                "IdleTime=300\r[ZoFunctionKey]\rZO_F1=3,4,5\r[Tail]\rNote=kept\r",
+                "Note"},
+        OddFile{"BlanksInsideTheDeviceHeader",
+                "[Host]\r\nName=Zentrale\r\n[ ZoJoystick2 ]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\n"
+                "VideoOut=4\r\nIdleTime=300\r\n[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n"},
+        OddFile{"BlankBeforeTheClosingBracket",
+                std::string(kFile) + "[Tail ]\r\nNote=kept\r\n", "Note"}),
     [](const ::testing::TestParamInfo<OddFile>& i) { return std::string(i.param.name); });
 
 TEST_F(FileFault, AMissingFileReadsAsDefaultsAndIsMadeByOkWithoutAMessage) {

@@ -15,6 +15,7 @@
 #include "support/files.h"
 #include "support/host_window.h"
 #include "support/message_box.h"
+#include "support/other_program.h"
 #include "support/sheet.h"
 
 namespace {
@@ -100,6 +101,19 @@ TEST_F(FullDisk, CancelLeavesTheFileByteForByte) {
     EXPECT_EQ(*store.m_pSetting[1], (_JoystickSetting{0, 1, 0, 1, 60}));
     zt::FlushIni();
     EXPECT_EQ(zt::ReadIni(), before_);
+}
+
+// A scanner reads the file with full sharing meanwhile, as the platform's writer allows: the undo
+// gets in all the same.
+TEST_F(FullDisk, CancelWithAReaderHoldingTheFileLeavesItByteForByte) {
+    ZoJoystickSetting store;
+    zt::FileHolder scanner;
+    ASSERT_TRUE(scanner.Hold(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
+    EXPECT_EQ(Save(store, {IDCANCEL}, 99), IDCANCEL);
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_NE(seen_[0].text.find(u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert"), std::string::npos)
+        << seen_[0].text;
+    EXPECT_EQ(zt::ReadIni(), before_) << "with the scanner still reading";
 }
 
 TEST_F(FullDisk, RetryAfterFreeingSpaceSavesAndKeepsEveryOtherSection) {

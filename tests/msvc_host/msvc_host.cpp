@@ -342,6 +342,7 @@ void TestKeyboard() {
     CHECK(self == storage);
     ZoKeyboardData* table = static_cast<ZoKeyboardData*>(self);
     CHECK(table->m_FunctionKeySets.m_nSize == 8);
+    CHECK(table->m_FunctionKeySets.m_nMaxSize == 9 && table->m_FunctionKeySets.m_nGrowBy == 0);
     table->~ZoKeyboardData();
     CHECK(table->m_FunctionKeySets.m_nSize == 0 && table->m_FunctionKeySets.m_pData == nullptr);
 

@@ -8,3 +8,6 @@ typedef void* HGDIOBJ;
 typedef struct HFONT__* HFONT;
 typedef struct HBRUSH__* HBRUSH;
 extern "C" int WINAPI DeleteObject(HGDIOBJ);
+typedef void* HANDLE;
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(-1))
+extern "C" int WINAPI CloseHandle(HANDLE);
