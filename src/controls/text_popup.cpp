@@ -15,7 +15,7 @@ namespace {
 
 typedef HWND(WINAPI* HtmlHelpWProc)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
-// Widest line of the pop-up's text, in pixels, before it wraps.
+// Widest line of the pop-up's text, in pixels at 96 dots per inch, before it wraps.
 constexpr int kMaxTextWidth = 360;
 
 // A borderless-looking top-level window over the system's static class, so that the module
@@ -121,6 +121,8 @@ private:
         RECT text = {0, 0, kMaxTextWidth, 0};
         ui::WindowDC dc(hwnd);
         if (dc) {
+            // The same lines at any resolution: the width grows with the font.
+            text.right = ::MulDiv(kMaxTextWidth, ::GetDeviceCaps(dc.get(), LOGPIXELSX), 96);
             ui::SelectedObject font(dc.get(), PopupFont());
             ::DrawTextW(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
                         TextFormat() | DT_CALCRECT);
