@@ -110,7 +110,7 @@ RECT OpenHotKeyDialog() {
     RECT seen = {};
     ZoVazaRidUI ui;
     ui.ZoUI_SetCallBack(&zt::RecordingCallback);
-    zt::Request request({"3", "1", "Alarm", "0"});
+    zt::Request request({"1", "1", "Alarm", "0"});
     zt::DialogDriver d([&](HWND dlg) {
         seen = zt::WindowRect(dlg);
         zt::ClickCancel(dlg);
@@ -342,5 +342,137 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"TargetRadio", IDC_TARGET_1, 0, 0},
                       HelpCase{"OutputList", IDC_OUTPUTS_1, 0, 0}),
     [](const ::testing::TestParamInfo<HelpCase>& i) { return std::string(i.param.name); });
+
+// --- the pop-up in a high-contrast scheme ---------------------------------------------------
+
+// White on black for tips, dialogs and windows while it lives; the old colours come back after.
+class HighContrastColours {
+public:
+    HighContrastColours() {
+        for (size_t i = 0; i < kCount; ++i) old_[i] = ::GetSysColor(kElements[i]);
+        const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+        const COLORREF scheme[kCount] = {black, white, black, white, black, white, RGB(255, 255, 0)};
+        ::SetSysColors(static_cast<int>(kCount), kElements, scheme);
+    }
+    ~HighContrastColours() { ::SetSysColors(static_cast<int>(kCount), kElements, old_); }
+
+private:
+    static constexpr size_t kCount = 7;
+    static constexpr int kElements[kCount] = {COLOR_INFOBK, COLOR_INFOTEXT, COLOR_BTNFACE, COLOR_BTNTEXT,
+                                              COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HOTLIGHT};
+    COLORREF old_[kCount];
+};
+constexpr int HighContrastColours::kElements[];
+
+TEST_F(KeyboardHelp, PopupTakesTheSchemesTipColoursInHighContrast) {
+    HighContrastColours scheme;
+    ASSERT_EQ(::GetSysColor(COLOR_INFOBK), RGB(0, 0, 0));
+    const int result = zt::RunDeviceSheet([&](HWND sheet) {
+        HWND page = zt::CurrentPage(sheet);
+        zt::LeftClickAt(zt::CentreOf(::GetDlgItem(page, IDC_HINT_KEYBOARD)));
+        zt::Pump(50);
+        HWND popup = zt::FindHelpPopup();
+        ASSERT_NE(popup, nullptr);
+        ::RedrawWindow(popup, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        zt::Pump(30);
+        const RECT p = zt::WindowRect(popup);
+        EXPECT_EQ(zt::ScreenPixel(POINT{p.left + 3, p.top + 3}), RGB(0, 0, 0)) << "the scheme's tip background";
+        EXPECT_GT(zt::ScreenPixelsOf(popup, RGB(255, 255, 255)), 200) << "the scheme's tip text";
+        EXPECT_EQ(zt::ScreenPixelsOf(popup, RGB(255, 255, 208)), 0) << "no pale yellow";
+        zt::SaveScreenshot(::GetDesktopWindow(), "hint_popup_high_contrast.bmp");
+        ::DestroyWindow(popup);
+        zt::PressCancel(sheet);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+// --- the hot-key list: its focus and whole names ----------------------------------------------
+
+class HotKeyList : public ::testing::Test {
+protected:
+    void SetUp() override { ui_.ZoUI_SetCallBack(&zt::RecordingCallback); }
+    void Open(zt::Request& request, const std::function<void(HWND dialog, HWND list)>& script) {
+        zt::DialogDriver d([&](HWND dlg) {
+            script(dlg, zt::ListOf(dlg));
+            zt::ClickCancel(dlg);
+        });
+        ui_.ZoUI_Dialog("UI_DLG_VAZARID", nullptr, request.size(), request.args());
+        EXPECT_TRUE(d.ran());
+    }
+    ZoVazaRidUI ui_;
+};
+
+int NextItem(HWND list, UINT flags) {
+    return static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), flags));
+}
+
+TEST_F(HotKeyList, TheFirstRowTakesTheFocusWhenTheListDoesAndNoMarkChanges) {
+    zt::Request request({"1", "3", "Alarm", "1", "Licht", "0", "Tor", "1"});
+    Open(request, [](HWND dlg, HWND list) {
+        ::SetFocus(::GetDlgItem(dlg, IDOK));
+        zt::Pump(20);
+        EXPECT_EQ(NextItem(list, LVNI_FOCUSED), -1);
+        ::SetFocus(list);
+        zt::Pump(20);
+        EXPECT_EQ(NextItem(list, LVNI_FOCUSED), 0);
+        EXPECT_EQ(NextItem(list, LVNI_SELECTED), -1) << "focused, not selected";
+        EXPECT_EQ(zt::StateImage(list, 0), 2);
+        EXPECT_EQ(zt::StateImage(list, 1), 1);
+        EXPECT_EQ(zt::StateImage(list, 2), 2);
+        // A row focused before keeps the focus when the list gets it again.
+        ::SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+        ::SetFocus(::GetDlgItem(dlg, IDOK));
+        ::SetFocus(list);
+        zt::Pump(20);
+        EXPECT_EQ(NextItem(list, LVNI_FOCUSED), 1);
+    });
+}
+
+BOOL CALLBACK FindTip(HWND w, LPARAM lp) {
+    if (zt::ClassOf(w) == "tooltips_class32" && ::IsWindowVisible(w)) *reinterpret_cast<HWND*>(lp) = w;
+    return TRUE;
+}
+
+// The visible tip of this thread and what it shows, or "" when none shows.
+std::wstring ShownTip(HWND list) {
+    struct Found { HWND tip = nullptr; } found;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindTip, reinterpret_cast<LPARAM>(&found.tip));
+    if (found.tip == nullptr) return L"";
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = list;
+    tool.uId = 1;
+    tool.lpszText = text;
+    ::SendMessageW(found.tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+TEST_F(HotKeyList, ANameCutByItsColumnShowsWholeInATipOnThePointerAndTheFocusedRow) {
+    // "Türöffner ..." in the host's code page.
+    const std::string longName = "T\xFCr\xF6" "ffner Haupteingang Nord, Geb\xE4ude 3, Treppenhaus West";
+    zt::Request request({"1", "2", longName, "0", "Tor", "1"});
+    Open(request, [&](HWND, HWND list) {
+        const int before0 = zt::ColumnWidth(list, 0), before1 = zt::ColumnWidth(list, 1);
+        zt::MoveOnto(zt::ClientToScreenPoint(list, zt::CellPoint(list, 0, 1).x, zt::CellPoint(list, 0, 1).y));
+        zt::Pump(900);
+        EXPECT_EQ(ShownTip(list), zt::From1252(longName)) << "the pointer rests on the cut name";
+        zt::SaveScreenshot(::GetDesktopWindow(), "hotkey_name_tip.bmp");
+        zt::MoveOnto(zt::ClientToScreenPoint(list, zt::CellPoint(list, 1, 1).x, zt::CellPoint(list, 1, 1).y));
+        zt::Pump(900);
+        EXPECT_EQ(ShownTip(list), L"") << "a name that fits needs no tip";
+        zt::MoveOnto(zt::ClientToScreenPoint(list, zt::CellPoint(list, 1, 0).x, zt::CellPoint(list, 1, 0).y));
+        ::SetFocus(list);
+        zt::Pump(50);
+        EXPECT_EQ(ShownTip(list), zt::From1252(longName)) << "the focused first row";
+        ::SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+        zt::Pump(50);
+        EXPECT_EQ(ShownTip(list), L"") << "the focused second row fits";
+        EXPECT_EQ(zt::ColumnWidth(list, 0), before0);
+        EXPECT_EQ(zt::ColumnWidth(list, 1), before1);
+        EXPECT_EQ(zt::StateImage(list, 0), 1);
+        EXPECT_EQ(zt::StateImage(list, 1), 2);
+    });
+}
 
 }  // namespace
