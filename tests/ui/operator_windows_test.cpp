@@ -295,6 +295,19 @@ protected:
     zt::CleanStore clean_;
 };
 
+// Runs `step` once, `ms` from now, from the loop of whatever window is modal then.
+std::function<void()> g_later;
+void CALLBACK RunLater(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    std::function<void()> step = std::move(g_later);
+    g_later = nullptr;
+    if (step) step();
+}
+void Later(UINT ms, std::function<void()> step) {
+    g_later = std::move(step);
+    ::SetTimer(nullptr, 0, ms, &RunLater);
+}
+
 // F1 on a control-mode radio shows the hint beside it where a click on the hint shows it; Escape
 // closes it and leaves the sheet open; F1 anywhere else shows nothing.
 TEST_P(KeyboardHelp, F1OnAModeRadioShowsItsHintWhereAClickWould) {
@@ -313,23 +326,29 @@ TEST_P(KeyboardHelp, F1OnAModeRadioShowsItsHintWhereAClickWould) {
             ASSERT_EQ(zt::FindHelpPopup(), nullptr);
         }
         ::SetFocus(::GetDlgItem(page, c.focus));
-        zt::PressKey(VK_F1);
-        zt::Pump(50);
-        HWND popup = zt::FindHelpPopup();
-        if (c.hint == 0) {
-            EXPECT_EQ(popup, nullptr);
-        } else {
-            ASSERT_NE(popup, nullptr);
+        // The keys go through the sheet's own loop, as the operator's do: queued here, read
+        // after the script has returned to it.
+        zt::QueueKey(VK_F1);
+        Later(300, [&c, &byClick, sheet] {
+            HWND popup = zt::FindHelpPopup();
+            if (c.hint == 0) {
+                EXPECT_EQ(popup, nullptr);
+                zt::PressCancel(sheet);
+                return;
+            }
+            EXPECT_NE(popup, nullptr);
+            if (popup == nullptr) return zt::PressCancel(sheet);
             EXPECT_EQ(zt::WideTextOf(popup), HintText(c.text));
             const RECT r = zt::WindowRect(popup);
             EXPECT_TRUE(::EqualRect(&r, &byClick)) << "placed as a click places it";
-            zt::PressKey(VK_ESCAPE);
-            zt::Pump(50);
-            EXPECT_EQ(zt::FindHelpPopup(), nullptr);
-            EXPECT_TRUE(::IsWindowVisible(sheet)) << "Escape closed the hint, not the sheet";
-        }
-        if (HWND left = zt::FindHelpPopup()) ::DestroyWindow(left);
-        zt::PressCancel(sheet);
+            zt::QueueKey(VK_ESCAPE);
+            Later(300, [sheet] {
+                EXPECT_EQ(zt::FindHelpPopup(), nullptr) << "Escape closes the hint";
+                EXPECT_TRUE(::IsWindowVisible(sheet)) << "Escape closed the hint, not the sheet";
+                if (HWND left = zt::FindHelpPopup()) ::DestroyWindow(left);
+                zt::PressCancel(sheet);
+            });
+        });
     });
     EXPECT_EQ(result, IDCANCEL);
 }
@@ -354,7 +373,14 @@ public:
         const COLORREF scheme[kCount] = {black, white, black, white, black, white, RGB(255, 255, 0)};
         ::SetSysColors(static_cast<int>(kCount), kElements, scheme);
     }
-    ~HighContrastColours() { ::SetSysColors(static_cast<int>(kCount), kElements, old_); }
+    ~HighContrastColours() {
+        ::SetSysColors(static_cast<int>(kCount), kElements, old_);
+        // The common controls keep the colours they last heard of; one of theirs hears of the
+        // old ones, so that the program's later lists draw as before.
+        HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ::SendMessageW(list, WM_SYSCOLORCHANGE, 0, 0);
+        ::DestroyWindow(list);
+    }
 
 private:
     static constexpr size_t kCount = 7;
