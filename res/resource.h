@@ -53,6 +53,9 @@
 #define IDS_FILE_NOT_UNDONE     233
 #define IDS_FILE_NOT_AS_WRITTEN 234
 #define IDS_FILE_ERROR_NUMBER   235
+#define IDD_FILE_MESSAGE        160
+#define IDC_FILE_MESSAGE_ICON   1400
+#define IDC_FILE_MESSAGE_TEXT   1401
 
 // Hint link
 #define IDC_HAND_CURSOR         153

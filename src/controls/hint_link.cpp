@@ -73,10 +73,45 @@ void HintLink::ShowPopup() {
     popup.pt.x = w.right + 5;
     popup.pt.y = w.bottom + (m_bIconMode ? 15 : 5);
     popup.clrForeground = static_cast<COLORREF>(-1);
-    popup.clrBackground = RGB(255, 255, 208);
+    // In a high-contrast scheme the pop-up takes the scheme's tip colours, as the text already does.
+    popup.clrBackground = HighContrast() ? static_cast<COLORREF>(-1) : RGB(255, 255, 208);
     popup.rcMargins = RECT{5, 5, 10, 10};
     popup.pszFont = nullptr;
     ShowHelpPopup(::GetParent(hwnd()), popup);
+}
+
+COLORREF HintLink::TextColour(HDC dc) const {
+    COLORREF colour = m_bHover ? m_crHover : RGB(0, 0, 0);
+    // The fixed colours give way to the scheme's where they would not read on its background.
+    if (HighContrast() || Unreadable(colour, ::GetBkColor(dc)))
+        colour = ::GetSysColor(m_bHover ? COLOR_HOTLIGHT : COLOR_BTNTEXT);
+    return colour;
+}
+
+void HintLink::PaintIcon(HDC dc) {
+    RECT client = {};
+    ::GetClientRect(hwnd(), &client);
+    const int room = client.right < client.bottom ? client.right : client.bottom;
+    // The largest of the usual icon sizes that fits, so that the icon is drawn from an image
+    // made for that size (or scaled from the nearest one), never cut by the control's edge.
+    static const int kSides[] = {256, 128, 96, 64, 48, 40, 32, 24, 20, 16};
+    int side = room;
+    for (int s : kSides) {
+        if (s <= room) {
+            side = s;
+            break;
+        }
+    }
+    if (side <= 0) return;
+    if (m_hFittedFrom != m_hIcon || m_nFittedSide != side) {
+        m_iconFitted.reset(static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
+        m_hFittedFrom = m_hIcon;
+        m_nFittedSide = side;
+    }
+    // No background of its own: the two hints overlap a little, and each would cover the other's
+    // icon; the page's own background lies under both.
+    ::DrawIconEx(dc, (client.right - side) / 2, (client.bottom - side) / 2,
+                 m_iconFitted ? m_iconFitted.get() : m_hIcon, side, side, 0, nullptr, DI_NORMAL);
 }
 
 void HintLink::PaintBackground(HDC dc) {
@@ -170,7 +205,7 @@ LRESULT HintLink::OnCaptureChanged(WPARAM wp, LPARAM lp) {
 LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     if (m_bIconMode && m_hIcon != nullptr) {
         ui::PaintDC paint(hwnd());
-        ::DrawIcon(paint.get(), 0, 0, m_hIcon);
+        PaintIcon(paint.get());
         return 0;
     }
     if (!m_bReady) return Default(WM_PAINT, wp, lp);
@@ -185,7 +220,7 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     const bool read = ui::WindowText(hwnd(), text);
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
-        ::SetTextColor(dc, m_bHover ? m_crHover : RGB(0, 0, 0));
+        ::SetTextColor(dc, TextColour(dc));
         if (read && ::wcscmp(text.c_str(), m_strLast.c_str()) != 0) {
             m_strLast = static_cast<base::WideText&&>(text);
             SIZE extent = Extent(dc, m_strLast);

@@ -11,6 +11,13 @@
 
 namespace controls {
 
+struct IconTraits {
+    using Handle = HICON;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::DestroyIcon(h); }
+};
+using UniqueIcon = base::UniqueHandle<IconTraits>;
+
 class HintLink : public ui::Subclass {
 public:
     enum ConfigureResult { kReady, kNotReady, kOutOfMemory };
@@ -54,6 +61,9 @@ private:
     void InvalidateHot();
     void ResizeTo(const SIZE& extent);
     void PaintBackground(HDC dc);
+    COLORREF TextColour(HDC dc) const;
+    // The icon whole and centred inside the control, from the icon's image that suits its size.
+    void PaintIcon(HDC dc);
 
     HWND m_hOwner;
     bool m_bReady = false;
@@ -61,6 +71,9 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
+    UniqueIcon m_iconFitted;  // m_hIcon's image at m_nFittedSide, made when first drawn
+    HICON m_hFittedFrom = nullptr;
+    int m_nFittedSide = 0;
     base::UniqueFont m_fontHover;
     base::UniqueFont m_fontPlain;
     base::WideText m_strHelp;

@@ -15,7 +15,7 @@ namespace {
 
 typedef HWND(WINAPI* HtmlHelpWProc)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
-// Widest line of the pop-up's text, in pixels, before it wraps.
+// Widest line of the pop-up's text, in pixels at 96 dots per inch, before it wraps.
 constexpr int kMaxTextWidth = 360;
 
 // A borderless-looking top-level window over the system's static class, so that the module
@@ -27,7 +27,14 @@ public:
                                                                       : popup.clrForeground),
           m_crBackground(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
                                                                       : popup.clrBackground),
-          m_rcMargins(Margins(popup.rcMargins)) {}
+          m_rcMargins(Margins(popup.rcMargins)) {
+        // A fixed colour beside a system one can meet it in an unreadable pair (the scheme's
+        // white tip text on pale yellow): the pop-up then takes the system's tip colours.
+        if (HighContrast() || Unreadable(m_crForeground, m_crBackground)) {
+            m_crForeground = ::GetSysColor(COLOR_INFOTEXT);
+            m_crBackground = ::GetSysColor(COLOR_INFOBK);
+        }
+    }
 
     static HWND current;
 
@@ -114,6 +121,8 @@ private:
         RECT text = {0, 0, kMaxTextWidth, 0};
         ui::WindowDC dc(hwnd);
         if (dc) {
+            // The same lines at any resolution: the width grows with the font.
+            text.right = ::MulDiv(kMaxTextWidth, ::GetDeviceCaps(dc.get(), LOGPIXELSX), 96);
             ui::SelectedObject font(dc.get(), PopupFont());
             ::DrawTextW(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
                         TextFormat() | DT_CALCRECT);
@@ -151,7 +160,25 @@ private:
 
 HWND OwnPopup::current = nullptr;
 
+// Perceived brightness, 0..255 (ITU-R BT.601 weights).
+int Brightness(COLORREF c) {
+    return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000;
+}
+
 }  // namespace
+
+bool Unreadable(COLORREF text, COLORREF background) {
+    const int d = Brightness(text) - Brightness(background);
+    return (d < 0 ? -d : d) < 96;
+}
+
+bool HighContrast() {
+    HIGHCONTRASTW hc = {};
+    hc.cbSize = sizeof hc;
+    if (::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON))
+        return true;
+    return Unreadable(::GetSysColor(COLOR_INFOTEXT), RGB(255, 255, 208));
+}
 
 HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
     // Loaded once and kept: its pop-up windows run on its code for as long as they are open.

@@ -22,6 +22,13 @@ struct WideHelpPopup {
 static_assert(sizeof(WideHelpPopup) == sizeof(HH_POPUP) && sizeof(WideHelpPopup) == 52,
               "HTML Help reads the pop-up by its size");
 
+// Whether the operator reads the screen in a high-contrast scheme: the scheme says so, or its
+// tip colours would not be readable on the fixed pale yellow. Fixed colours then give way to
+// the system's.
+bool HighContrast();
+// Whether `text` on `background` is too faint to read.
+bool Unreadable(COLORREF text, COLORREF background);
+
 // HtmlHelpW(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, loaded on first use.
 // Returns the window it made, or null when HTML Help is missing or failed.
 HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup);

@@ -1,6 +1,7 @@
 #include "hotkey/hot_key_dialog.h"
 
 #include <string.h>
+#include <windowsx.h>
 
 #include "hotkey/viewer_start.h"
 #include "resource.h"
@@ -15,9 +16,69 @@ constexpr int kNameColumn = 1;
 constexpr int kNameBuffer = 260;  // the reply carries at most 259 characters of a name
 constexpr int kColumns = 3;       // the third has no strings and so no title and no width
 
+// Whether the system's code page has characters of two bytes (932, 936, 949, 950).
+bool DoubleByteCodePage() {
+    CPINFO info = {};
+    return ::GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1;
+}
+
+// How much of `text`, at most `limit` bytes, ends on a character of the system's code page: a
+// double-byte character that the limit would cut goes whole.
+size_t CharBoundary(const char* text, size_t limit, bool doubleByte) {
+    const size_t n = ::strnlen(text, limit);
+    if (!doubleByte) return n;
+    size_t at = 0;
+    while (at < n) {
+        const size_t step = ::IsDBCSLeadByte(static_cast<BYTE>(text[at])) && text[at + 1] != '\0' ? 2 : 1;
+        if (at + step > n) break;
+        at += step;
+    }
+    return at;
+}
+
 // How much of `text` fits a buffer of `capacity` with its terminator.
-size_t FitBytes(const char* text, int capacity) {
-    return ::strnlen(text, static_cast<size_t>(capacity) - 1);
+size_t FitBytes(const char* text, int capacity, bool doubleByte) {
+    return CharBoundary(text, static_cast<size_t>(capacity) - 1, doubleByte);
+}
+
+// The two marks of bitmap 1000 (16 pixels square each), red transparent, at the system's
+// small-icon size: at 144 and 192 dots per inch they grow with the text beside them.
+HIMAGELIST StateImages() {
+    constexpr int kSide = 16;
+    constexpr COLORREF kTransparent = RGB(255, 0, 0);
+    const int side = ::GetSystemMetrics(SM_CXSMICON);
+    if (side <= kSide)
+        return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
+                                      IMAGE_BITMAP, 0);
+    HIMAGELIST list = nullptr;
+    HBITMAP source = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
+                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HDC screen = ::GetDC(nullptr);
+    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
+    HBITMAP scaled = ::CreateCompatibleBitmap(screen, 2 * side, side);
+    if (source && from && to && scaled) {
+        HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, scaled);
+        // Whole source pixels, so that the transparent red stays exactly red.
+        ::SetStretchBltMode(to, COLORONCOLOR);
+        const bool drawn = ::StretchBlt(to, 0, 0, 2 * side, side, from, 0, 0, 2 * kSide, kSide, SRCCOPY) != FALSE;
+        ::SelectObject(from, oldFrom);
+        ::SelectObject(to, oldTo);
+        if (drawn) list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
+        if (list && ::ImageList_AddMasked(list, scaled, kTransparent) < 0) {
+            ::ImageList_Destroy(list);
+            list = nullptr;
+        }
+    }
+    if (scaled) ::DeleteObject(scaled);
+    if (to) ::DeleteDC(to);
+    if (from) ::DeleteDC(from);
+    ::ReleaseDC(nullptr, screen);
+    if (source) ::DeleteObject(source);
+    // Marks at their own size rather than none.
+    if (list == nullptr)
+        list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
+                                      IMAGE_BITMAP, 0);
+    return list;
 }
 
 }  // namespace
@@ -43,6 +104,9 @@ bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result
         ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOW, &HotKeyDialog::OnGetDispInfo),
         ui::OnNotify(IDC_HOTKEY_LIST, LVN_GETDISPINFOA, &HotKeyDialog::OnGetDispInfo),
         ui::OnNotify(IDC_HOTKEY_LIST, NM_CLICK, &HotKeyDialog::OnClickList),
+        ui::OnNotify(IDC_HOTKEY_LIST, NM_SETFOCUS, &HotKeyDialog::OnListFocus),
+        ui::OnNotify(IDC_HOTKEY_LIST, NM_KILLFOCUS, &HotKeyDialog::OnListFocusLost),
+        ui::OnNotify(IDC_HOTKEY_LIST, LVN_ITEMCHANGED, &HotKeyDialog::OnItemChanged),
         ui::OnCommand(IDC_HOTKEY_VIEWER, BN_CLICKED, &HotKeyDialog::OnShowViewer),
         ui::OnCommand(IDC_HOTKEY_LOCK, BN_CLICKED, &HotKeyDialog::OnLock),
     };
@@ -50,13 +114,13 @@ bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result
 }
 
 BOOL HotKeyDialog::OnInitDialog() {
+    m_bDoubleByte = DoubleByteCodePage();
     m_listKeys.Bind(hwnd(), IDC_HOTKEY_LIST);
     // The check box knows three states; anything else reads as off, in the list too.
     if (m_list.m_bLock < 0 || m_list.m_bLock > 2) m_list.m_bLock = 0;
     ::CheckDlgButton(hwnd(), IDC_HOTKEY_LOCK, static_cast<UINT>(m_list.m_bLock));
 
-    m_imgCheck.reset(::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), 16,
-                                            1, RGB(255, 0, 0), IMAGE_BITMAP, 0));
+    m_imgCheck.reset(StateImages());
     m_listKeys.SetImageList(m_imgCheck.get(), LVSIL_STATE);
     // The marks are the entries': the list asks for them.
     m_listKeys.SetCallbackMask(LVIS_STATEIMAGEMASK);
@@ -74,6 +138,7 @@ BOOL HotKeyDialog::OnInitDialog() {
         return TRUE;
     }
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    m_tip.Create(m_listKeys.hwnd(), hwnd());
 
     ::SendMessageA(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
     EnableList();
@@ -124,7 +189,7 @@ void HotKeyDialog::OnGetDispInfo(NMHDR* hdr, LRESULT*) {
         item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
     if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr || item.cchTextMax <= 0) return;
     const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
-    const size_t n = FitBytes(text, item.cchTextMax);
+    const size_t n = FitBytes(text, item.cchTextMax, m_bDoubleByte);
     if (hdr->code == LVN_GETDISPINFOA) {
         char* bytes = reinterpret_cast<char*>(item.pszText);
         ::memcpy(bytes, text, n);
@@ -148,6 +213,27 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     m_listKeys.RedrawItems(row, row);
 }
 
+void HotKeyDialog::OnListFocus(NMHDR*, LRESULT*) {
+    // A list that gets the focus with no row focused shows nowhere that it has it: the first
+    // row takes the focus mark, and only that (no selection, no mark of the entry).
+    if (m_listKeys.GetItemCount() <= 0 || m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= 0)
+        return;
+    LVITEMW item = {};
+    item.stateMask = LVIS_FOCUSED;
+    item.state = LVIS_FOCUSED;
+    m_listKeys.Send(LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    m_tip.OnFocusRow(static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
+}
+
+void HotKeyDialog::OnListFocusLost(NMHDR*, LRESULT*) { m_tip.OnFocusRow(-1); }
+
+void HotKeyDialog::OnItemChanged(NMHDR* hdr, LRESULT*) {
+    const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(hdr);
+    if (!(change->uChanged & LVIF_STATE) || !((change->uNewState ^ change->uOldState) & LVIS_FOCUSED)) return;
+    if (::GetFocus() != m_listKeys.hwnd()) return;
+    m_tip.OnFocusRow(static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
+}
+
 void HotKeyDialog::OnShowViewer() { StartViewer(hwnd(), m_strViewerPath); }
 
 void HotKeyDialog::OnLock() {
@@ -162,14 +248,34 @@ void HotKeyDialog::OnOK() {
     // names come back byte for byte, whatever the code page could show of them. It goes into a
     // list of its own, so that the host gets all of it or, when memory runs out, none.
     const size_t rows = m_arrRowEntry.size();
+    // A name the reply cuts inside a double-byte character is cut before that character: a
+    // copy of it, cut so, stands in for it.
+    base::StringList cut;
+    base::Array<size_t> cutOf;  // per row: its copy in `cut`, or kNotCut
+    constexpr size_t kNotCut = ~static_cast<size_t>(0);
+    bool cutMade = true;
+    if (m_bDoubleByte) {
+        cutMade = cutOf.Reserve(rows);
+        for (size_t r = 0; cutMade && r < rows; ++r) {
+            const char* name = NameOf(static_cast<int>(r));
+            const size_t keep = CharBoundary(name, kNameBuffer - 1, true);
+            const bool cutsChar = keep < kNameBuffer - 1 && ::strnlen(name, kNameBuffer) > keep;
+            cutMade = cutOf.Push(cutsChar ? cut.size() : kNotCut) && (!cutsChar || cut.Add(name, keep));
+        }
+    }
+    const auto nameAt = [&](int row) {
+        return m_bDoubleByte && cutMade && cutOf[static_cast<size_t>(row)] != kNotCut
+                   ? cut[cutOf[static_cast<size_t>(row)]]
+                   : NameOf(row);
+    };
     base::StringList reply;
     // The entries' names bound the rows' names: room enough for the whole reply at once.
     const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
-    const bool built = reply.Reserve(rows * 2 + 4, room) &&
+    const bool built = cutMade && reply.Reserve(rows * 2 + 4, room) &&
                        AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows)) &&
-                       reply.AddAll(rows * 2, [this](size_t i) {
+                       reply.AddAll(rows * 2, [&](size_t i) {
                            const int row = static_cast<int>(i / 2);
-                           return i % 2 == 0 ? NameOf(row) : Ticked(row) ? "1" : "0";
+                           return i % 2 == 0 ? nameAt(row) : Ticked(row) ? "1" : "0";
                        }, kNameBuffer - 1);
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {
@@ -180,11 +286,148 @@ void HotKeyDialog::OnOK() {
 }
 
 void HotKeyDialog::OnDestroy() {
+    m_tip.Destroy();
     // The list would destroy its state images with itself; take them back so that the one
     // owner destroys them once, now.
     m_listKeys.SetImageList(nullptr, LVSIL_STATE);
     m_imgCheck.reset();
     m_listKeys.Attach(nullptr);
+}
+
+// --- the name tip --------------------------------------------------------------------------
+
+namespace {
+
+// Room the list leaves on either side of a cell's text.
+constexpr int kCellPadding = 6;
+// Widest line of a tip before a very long name wraps.
+constexpr int kTipWidth = 480;
+
+TTTOOLINFOW ToolOf(HWND list) {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what every version of the tips takes
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
+    tool.hwnd = list;
+    tool.uId = 1;
+    return tool;
+}
+
+}  // namespace
+
+void NameTip::Create(HWND list, HWND owner) {
+    Destroy();
+    m_hOwner = owner;
+    Attach(list);
+}
+
+bool NameTip::MakeTip() {
+    if (m_hTip) return true;
+    // Made when a name first needs it: a list whose names all fit makes no window for it.
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&classes);
+    m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hOwner, nullptr,
+                               ui::ModuleInstance(), nullptr);
+    if (m_hTip == nullptr) return false;
+    TTTOOLINFOW tool = ToolOf(hwnd());
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    if (!::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        ::DestroyWindow(m_hTip);
+        m_hTip = nullptr;
+        return false;
+    }
+    ::SendMessageW(m_hTip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
+    return true;
+}
+
+void NameTip::Destroy() {
+    Detach();
+    if (m_hTip) ::DestroyWindow(m_hTip);
+    m_hTip = nullptr;
+    m_nPointerRow = m_nShown = -1;
+}
+
+void NameTip::OnFocusRow(int row) {
+    if (hwnd() == nullptr) return;
+    if (row >= 0) {
+        Show(row, false);
+    } else if (!m_bByPointer) {
+        Hide();
+    }
+}
+
+void NameTip::Show(int row, bool byPointer) {
+    if (!m_dialog.IsRow(row)) return Hide();
+    RECT cell = {};
+    cell.top = kNameColumn;
+    cell.left = LVIR_LABEL;
+    if (!::SendMessageW(hwnd(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
+        return Hide();
+    // The name as the list shows it, read the same way, but whole.
+    const char* name = m_dialog.NameOf(row);
+    const int bytes = static_cast<int>(::strlen(name));
+    base::Array<wchar_t> text;
+    const int chars = bytes ? ::MultiByteToWideChar(CP_ACP, 0, name, bytes, nullptr, 0) : 0;
+    if (chars <= 0 || !text.Reserve(static_cast<size_t>(chars) + 1)) return Hide();
+    wchar_t* at = text.Extend(static_cast<size_t>(chars) + 1);
+    ::MultiByteToWideChar(CP_ACP, 0, name, bytes, at, chars);
+    at[chars] = L'\0';
+    const int width = static_cast<int>(::SendMessageW(hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(at)));
+    if (width + 2 * kCellPadding <= cell.right - cell.left || !MakeTip()) return Hide();
+
+    TTTOOLINFOW tool = ToolOf(hwnd());
+    tool.lpszText = at;
+    ::SendMessageW(m_hTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    POINT corner = {cell.left + kCellPadding / 2, cell.top};
+    if (!byPointer) corner.y = cell.bottom;  // below the focused row, so the row stays readable
+    ::ClientToScreen(hwnd(), &corner);
+    ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(corner.x, corner.y));
+    ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_nShown = row;
+    m_bByPointer = byPointer;
+}
+
+void NameTip::Hide() {
+    if (m_hTip && m_nShown >= 0) {
+        TTTOOLINFOW tool = ToolOf(hwnd());
+        ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    }
+    m_nShown = -1;
+    m_bByPointer = false;
+}
+
+LRESULT NameTip::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        LVHITTESTINFO hit = {};
+        hit.pt = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        ::SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        const int row = hit.iItem >= 0 && hit.iSubItem == kNameColumn && (hit.flags & LVHT_ONITEM) ? hit.iItem : -1;
+        if (row != m_nPointerRow) {
+            m_nPointerRow = row;
+            if (m_bByPointer) Hide();
+            // The tip comes when the pointer rests, as the platform's tips do.
+            TRACKMOUSEEVENT track = {sizeof track, TME_HOVER | TME_LEAVE, hwnd(), HOVER_DEFAULT};
+            ::TrackMouseEvent(&track);
+        }
+        break;
+    }
+    case WM_MOUSEHOVER:
+        if (m_nPointerRow >= 0) Show(m_nPointerRow, true);
+        break;
+    case WM_MOUSELEAVE:
+        m_nPointerRow = -1;
+        if (m_bByPointer) Hide();
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_LBUTTONDOWN:
+    case WM_ENABLE:
+        Hide();
+        break;
+    }
+    return Default(message, wp, lp);
 }
 
 }  // namespace hotkey

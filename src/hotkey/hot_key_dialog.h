@@ -8,6 +8,7 @@
 #include "ui/dialog.h"
 #include "base/handle.h"
 #include "ui/list_view.h"
+#include "ui/subclass.h"
 #include "base/string_list.h"
 #include "base/text.h"
 
@@ -25,11 +26,45 @@ enum class Outcome {
 // `viewerPath` at its first use and keeps it.
 Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
 
+class HotKeyDialog;
+
+// The whole name of a row whose name column cuts it, in a tip over the cell: while the pointer
+// rests on the cell, or while the row has the focus. The columns keep their widths.
+class NameTip : public ui::Subclass {
+public:
+    explicit NameTip(const HotKeyDialog& dialog) : m_dialog(dialog) {}
+    ~NameTip() override { Destroy(); }
+
+    // Watches `list`; the tip is owned by `owner`. Without a tip window the list works as before.
+    void Create(HWND list, HWND owner);
+    void Destroy();
+    // The row that has the focus now (-1 for none) while the list has the focus.
+    void OnFocusRow(int row);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+
+private:
+    bool MakeTip();
+    void Show(int row, bool byPointer);
+    void Hide();
+
+    const HotKeyDialog& m_dialog;
+    HWND m_hOwner = nullptr;
+    HWND m_hTip = nullptr;
+    int m_nPointerRow = -1;  // the row whose name cell the pointer is over
+    int m_nShown = -1;       // the row whose name the tip shows
+    bool m_bByPointer = false;
+};
+
 class HotKeyDialog : public ui::Dialog {
 public:
     HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
 
     bool replied() const { return m_bReplied; }
+    // The name of a row as the host gave it; row must be one.
+    const char* NameOf(int row) const;
+    bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
 
 protected:
     bool ChangeTemplate(ui::DialogTemplate& copy) override;
@@ -44,10 +79,11 @@ private:
     // The list keeps no rows of its own; it asks for each row's name and mark as it draws or is
     // read, in the character set its parent speaks.
     void OnGetDispInfo(NMHDR* hdr, LRESULT* result);
-    bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
-    const char* NameOf(int row) const;
     bool Ticked(int row) const;
     void OnClickList(NMHDR* hdr, LRESULT* result);
+    void OnListFocus(NMHDR* hdr, LRESULT* result);
+    void OnListFocusLost(NMHDR* hdr, LRESULT* result);
+    void OnItemChanged(NMHDR* hdr, LRESULT* result);
     void OnShowViewer();
     void OnLock();
     void EnableList();
@@ -56,9 +92,11 @@ private:
     base::Text& m_strViewerPath;
     base::StringList& m_reply;
     bool m_bReplied = false;
+    bool m_bDoubleByte = false;  // the system's code page has characters of two bytes
     base::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;
     base::Array<int> m_arrRowEntry;  // entry index shown in each row: the list's rows
+    NameTip m_tip{*this};
 };
 
 }  // namespace hotkey

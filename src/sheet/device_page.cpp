@@ -138,7 +138,21 @@ bool DevicePage::OnKillActive() {
 
 bool DevicePage::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (m_pWork == nullptr) return false;
+    if (message == WM_HELP) {
+        OnHelp(reinterpret_cast<const HELPINFO*>(lp));
+        result = TRUE;
+        return true;
+    }
     return ui::Route(this, kMessages, message, wp, lp, result);
+}
+
+void DevicePage::OnHelp(const HELPINFO* info) {
+    // F1 on a control-mode radio shows the hint beside it, as a click on the hint does; the
+    // page has no other help, and F1 anywhere else shows nothing.
+    if (info == nullptr || info->iContextType != HELPINFO_WINDOW) return;
+    const HWND from = static_cast<HWND>(info->hItemHandle);
+    if (from == m_rdoKeyboard.hwnd()) m_hintKeyboard.ShowPopup();
+    else if (from == m_rdoJoystick.hwnd()) m_hintJoystick.ShowPopup();
 }
 
 void DevicePage::SelectTarget(int k) {

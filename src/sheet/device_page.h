@@ -37,6 +37,7 @@ private:
     void OnDedicatedClicked();
     void OnKeyboardModeClicked();
     void OnJoystickModeClicked();
+    void OnHelp(const HELPINFO* info);
 
     void SelectTarget(int target);
     // Fills the list of `target` with its outputs, selects `selected` and fits the dropped width,

@@ -1,68 +1,26 @@
 #include "sheet/file_message.h"
 
 #include "base/array.h"
+#include "base/text.h"
 #include "resource.h"
 #include "store/checked_save.h"
 #include "store/settings_file.h"
 #include "ui/default_owner.h"
-#include "ui/module.h"
+#include "ui/dialog.h"
+#include "ui/dispatch.h"
+#include "ui/selected_object.h"
+#include "ui/strings.h"
+#include "ui/window_dc.h"
 
 namespace sheet {
 namespace {
 
-// Wide text under construction; every step reports whether memory sufficed.
-class WideText {
-public:
-    bool Append(const wchar_t* text, size_t n) {
-        if (n == 0) return true;
-        wchar_t* at = m_arrChars.Extend(n);
-        if (at == nullptr) return false;
-        for (size_t i = 0; i < n; ++i) at[i] = text[i];
-        return true;
-    }
-    bool Append(const wchar_t* text) {
-        size_t n = 0;
-        while (text[n] != L'\0') ++n;
-        return Append(text, n);
-    }
-    // String resource `id` of the module; a missing one adds nothing.
-    bool AppendString(UINT id) {
-        const wchar_t* text = nullptr;
-        const int n = ::LoadStringW(ui::ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);
-        return n <= 0 || text == nullptr || Append(text, static_cast<size_t>(n));
-    }
-    bool AppendNumber(DWORD value) {
-        wchar_t digits[12];
-        size_t n = 0;
-        do {
-            digits[n++] = static_cast<wchar_t>(L'0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        for (size_t i = 0; i < n / 2; ++i) {
-            const wchar_t c = digits[i];
-            digits[i] = digits[n - 1 - i];
-            digits[n - 1 - i] = c;
-        }
-        return Append(digits, n);
-    }
-    // Terminated text; null when memory ran out.
-    const wchar_t* c_str() {
-        wchar_t* end = m_arrChars.Extend(1);
-        if (end == nullptr) return nullptr;
-        *end = L'\0';
-        m_arrChars.Shrink(m_arrChars.size() - 1);
-        return m_arrChars.begin();
-    }
-    const wchar_t* begin() const { return m_arrChars.begin(); }
-    size_t size() const { return m_arrChars.size(); }
-
-private:
-    base::Array<wchar_t> m_arrChars;
-};
+// Widest line of the message's text, in dialog units, before it wraps.
+constexpr int kTextWidth = 280;
 
 // The system's own words for `error` in the operator's language, then its number.
-bool AppendReason(WideText& out, DWORD error) {
-    if (error == store::kFileNotAsWritten) return out.AppendString(IDS_FILE_NOT_AS_WRITTEN);
+bool AppendReason(base::WideText& out, DWORD error) {
+    if (error == store::kFileNotAsWritten) return ui::LoadText(IDS_FILE_NOT_AS_WRITTEN, out);
     wchar_t* text = nullptr;
     const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                          FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -71,46 +29,149 @@ bool AppendReason(WideText& out, DWORD error) {
     // Its text ends with a line break, sometimes with a full stop before it.
     while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
         --length;
-    bool ok = out.Append(text, length);
+    bool ok = out.Append(text ? text : L"", length);
     if (text) ::LocalFree(text);
+    base::WideText number;
     if (length > 0) ok = ok && out.Append(L" ");
-    return ok && out.Append(L"(") && out.AppendString(IDS_FILE_ERROR_NUMBER) && out.AppendNumber(error) &&
-           out.Append(L")");
+    return ok && ui::LoadText(IDS_FILE_ERROR_NUMBER, number) && out.Append(L"(") &&
+           out.Append(number.c_str(), number.size()) && out.AppendInt(error) && out.Append(L")");
 }
 
 // The message's text: its resource with %1 for the file and %2 for the reason.
-bool BuildText(WideText& out, FileFault fault, DWORD error) {
+bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     static const UINT kText[] = {IDS_FILE_NOT_READ, IDS_FILE_NOT_SAVED, IDS_FILE_NOT_UNDONE};
-    WideText form, reason;
+    base::WideText form, reason;
     wchar_t path[store::kSettingsPathRoom];
     if (!store::SettingsFilePath(path)) lstrcpyW(path, L"RukFKey.ini");
-    if (!form.AppendString(kText[static_cast<int>(fault)]) || !AppendReason(reason, error)) return false;
-    const wchar_t* at = form.begin();
-    const wchar_t* end = at + form.size();
-    while (at < end) {
-        if (at + 1 < end && at[0] == L'%' && (at[1] == L'1' || at[1] == L'2')) {
-            if (!(at[1] == L'1' ? out.Append(path) : out.Append(reason.begin(), reason.size()))) return false;
-            at += 2;
-            continue;
-        }
-        if (!out.Append(at, 1)) return false;
-        ++at;
-    }
-    return true;
+    if (!ui::LoadText(kText[static_cast<int>(fault)], form) || !AppendReason(reason, error)) return false;
+    const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(path), reinterpret_cast<DWORD_PTR>(reason.c_str())};
+    wchar_t* text = nullptr;
+    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING |
+                                         FORMAT_MESSAGE_ARGUMENT_ARRAY,
+                                     form.c_str(), 0, 0, reinterpret_cast<LPWSTR>(&text), 0,
+                                     reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
+    const bool ok = text != nullptr && n > 0 && out.Assign(text, n);
+    if (text) ::LocalFree(text);
+    return ok;
 }
+
+// The message as the platform's Retry/Cancel message shows one: warning icon, text, Retry as the
+// default button (Enter), Cancel for Escape and the close box, centred over its owner, which it
+// keeps disabled while it shows.
+class FileMessage : public ui::Dialog {
+public:
+    FileMessage(const base::WideText& text, const base::WideText& caption)
+        : ui::Dialog(IDD_FILE_MESSAGE), m_text(text), m_caption(caption) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        ::SetWindowTextW(hwnd(), m_caption.c_str());
+        ::SetDlgItemTextW(hwnd(), IDC_FILE_MESSAGE_TEXT, m_text.c_str());
+        ::SendDlgItemMessageW(hwnd(), IDC_FILE_MESSAGE_ICON, STM_SETICON,
+                              reinterpret_cast<WPARAM>(::LoadIconW(nullptr, MAKEINTRESOURCEW(32515))), 0);  // IDI_WARNING
+        Layout();
+        ui::CentreWindow(hwnd(), ::GetWindow(hwnd(), GW_OWNER));
+        ::SetForegroundWindow(hwnd());
+        ::MessageBeep(MB_ICONWARNING);
+        return TRUE;
+    }
+
+    bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        static const ui::Handler<FileMessage> table[] = {
+            ui::OnCommand(IDRETRY, BN_CLICKED, &FileMessage::OnRetry),
+        };
+        return ui::Route(this, table, message, wp, lp, result);
+    }
+
+private:
+    void OnRetry() { End(IDRETRY); }
+
+    RECT ItemRect(int id) const {
+        RECT r = {};
+        ::GetWindowRect(Item(id), &r);
+        ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+
+    // Sizes the text to its wrapped lines and the window around text, icon and buttons.
+    void Layout() {
+        HWND label = Item(IDC_FILE_MESSAGE_TEXT);
+        RECT units = {0, 0, kTextWidth, 7};  // the widest line; the margin below the buttons
+        ::MapDialogRect(hwnd(), &units);
+        RECT text = {0, 0, units.right, 0};
+        {
+            ui::WindowDC dc(label);
+            if (!dc) return;
+            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+            ::DrawTextW(dc.get(), m_text.c_str(), static_cast<int>(m_text.size()), &text,
+                        DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        }
+        const RECT icon = ItemRect(IDC_FILE_MESSAGE_ICON), at = ItemRect(IDC_FILE_MESSAGE_TEXT);
+        const RECT retry = ItemRect(IDRETRY), cancel = ItemRect(IDCANCEL);
+        const int margin = units.bottom;
+        const int textWidth = text.right + 2;
+        const int textBottom = at.top + (text.bottom > icon.bottom - at.top ? text.bottom : icon.bottom - at.top);
+        const int buttonGap = cancel.left - retry.right;
+        const int buttonsWidth = (retry.right - retry.left) + buttonGap + (cancel.right - cancel.left);
+        int clientWidth = at.left + textWidth + margin;
+        if (clientWidth < buttonsWidth + 2 * margin) clientWidth = buttonsWidth + 2 * margin;
+        const int buttonTop = textBottom + 2 * margin;
+        const int clientHeight = buttonTop + (retry.bottom - retry.top) + margin;
+        ::SetWindowPos(label, nullptr, at.left, at.top, textWidth, textBottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int cancelLeft = clientWidth - margin - (cancel.right - cancel.left);
+        ::SetWindowPos(Item(IDCANCEL), nullptr, cancelLeft, buttonTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(Item(IDRETRY), nullptr, cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT frame = {0, 0, clientWidth, clientHeight};
+        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_EXSTYLE)));
+        ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    const base::WideText& m_text;
+    const base::WideText& m_caption;
+};
+
+// Without a window of the host, the message still keeps the thread's other windows disabled, as
+// a task-modal message does; they are enabled again as they were.
+class ThreadWindowsDisabled {
+public:
+    ThreadWindowsDisabled() { ::EnumThreadWindows(::GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this)); }
+    ~ThreadWindowsDisabled() {
+        for (HWND w : m_arrDisabled)
+            if (::IsWindow(w)) ::EnableWindow(w, TRUE);
+    }
+    ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
+    ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Disable(HWND w, LPARAM self) {
+        auto& list = reinterpret_cast<ThreadWindowsDisabled*>(self)->m_arrDisabled;
+        // A window that cannot be remembered is left enabled rather than left disabled for good.
+        if (::IsWindowVisible(w) && ::IsWindowEnabled(w) && list.Push(w)) ::EnableWindow(w, FALSE);
+        return TRUE;
+    }
+
+    base::Array<HWND> m_arrDisabled;
+};
 
 }  // namespace
 
 bool AskRetry(FileFault fault, DWORD error) {
-    WideText text, caption;
-    if (!BuildText(text, fault, error) || !caption.AppendString(IDS_FILE_CAPTION)) return false;
-    const wchar_t* message = text.c_str();
-    const wchar_t* title = caption.c_str();
-    if (message == nullptr || title == nullptr) return false;
+    base::WideText text, caption;
+    if (!BuildText(text, fault, error) || !ui::LoadText(IDS_FILE_CAPTION, caption)) return false;
     HWND owner = ui::DefaultOwner();
-    // Without a window of the host, the message still keeps the thread's other windows disabled.
-    const UINT style = MB_RETRYCANCEL | MB_ICONWARNING | MB_SETFOREGROUND | (owner ? 0 : MB_TASKMODAL);
-    return ::MessageBoxW(owner, message, title, style) == IDRETRY;
+    FileMessage message(text, caption);
+    if (owner) {
+        // The platform enables the owner when the message ends, also one that was disabled.
+        const bool enabled = ::IsWindowEnabled(owner) != FALSE;
+        const bool retry = message.DoModal(owner) == IDRETRY;
+        if (!enabled) ::EnableWindow(owner, FALSE);
+        return retry;
+    }
+    ThreadWindowsDisabled others;
+    return message.DoModal(nullptr) == IDRETRY;
 }
 
 }  // namespace sheet

@@ -19,7 +19,11 @@ INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 }
 
 INT_PTR Dialog::Handle(UINT message, WPARAM wp, LPARAM lp) {
-    if (message == WM_INITDIALOG) return OnInitDialog();
+    if (message == WM_INITDIALOG) {
+        // Where the operator looks: over the owner, as the platform's own dialogs open.
+        CentreWindow(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
+        return OnInitDialog();
+    }
     if (Routed(message, wp, lp)) return TRUE;
     switch (message) {
     case WM_COMMAND:

@@ -1,6 +1,36 @@
 #include "ui/dialog_window.h"
 
 namespace ui {
+namespace {
+
+int Clamp(int v, int low, int high) {
+    if (v > high) v = high;
+    return v < low ? low : v;  // larger than the area: its top left stays inside
+}
+
+}  // namespace
+
+void CentreWindow(HWND window, HWND owner) {
+    if (owner != nullptr && !::IsWindow(owner)) owner = nullptr;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    HMONITOR monitor = owner ? ::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                             : ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    RECT area;
+    if (monitor && ::GetMonitorInfoW(monitor, &mi)) {
+        area = mi.rcWork;
+    } else if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+        area = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    }
+    RECT over = area;
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &over);
+    RECT own = {};
+    if (!::GetWindowRect(window, &own)) return;
+    const int width = own.right - own.left, height = own.bottom - own.top;
+    const int x = Clamp((over.left + over.right - width) / 2, area.left, area.right - width);
+    const int y = Clamp((over.top + over.bottom - height) / 2, area.top, area.bottom - height);
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 bool DialogWindow::Routed(UINT message, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;

@@ -7,6 +7,11 @@
 
 namespace ui {
 
+// Places a top-level window centred over `owner`, or over the work area of the owner's monitor
+// when the owner is hidden or minimised (the primary monitor's without an owner), and keeps it
+// whole inside that work area, so that an owner moved off the screen does not take it along.
+void CentreWindow(HWND window, HWND owner);
+
 class DialogWindow {
 public:
     DialogWindow() = default;

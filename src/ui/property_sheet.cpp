@@ -28,7 +28,8 @@ INT_PTR PropertySheet::DoModal() {
     HWND owner = m_hParent ? m_hParent : DefaultOwner();
     PROPSHEETHEADERW header = {};
     header.dwSize = sizeof header;
-    header.dwFlags = m_dwFlags | PSH_PROPSHEETPAGE | PSH_MODELESS;
+    header.dwFlags = m_dwFlags | PSH_PROPSHEETPAGE | PSH_MODELESS | PSH_USECALLBACK;
+    header.pfnCallback = &PropertySheet::Callback;
     header.hwndParent = owner;
     header.hInstance = ModuleInstance();
     header.pszCaption = m_strCaption.c_str();
@@ -55,6 +56,12 @@ INT_PTR PropertySheet::DoModal() {
     m_window.Detach();
     m_hSheet = nullptr;
     return result;
+}
+
+int CALLBACK PropertySheet::Callback(HWND sheet, UINT message, LPARAM) {
+    // Made and sized, not shown yet: centred before the operator sees it.
+    if (message == PSCB_INITIALIZED) CentreWindow(sheet, ::GetWindow(sheet, GW_OWNER));
+    return 0;
 }
 
 INT_PTR PropertySheet::RunLoop(HWND sheet) {

@@ -57,6 +57,7 @@ private:
     void Fail() override { End(-1); }
     void Wake();
     INT_PTR RunLoop(HWND sheet);
+    static int CALLBACK Callback(HWND sheet, UINT message, LPARAM lp);
 
     base::WideText m_strCaption;
     HWND m_hParent;

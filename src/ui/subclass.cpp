@@ -28,6 +28,8 @@ void Remove(HWND hwnd) {
     if (e == nullptr) return;
     *e = g_entries[g_entries.size() - 1];
     g_entries.Shrink(g_entries.size() - 1);
+    // No window of the module left: nothing of the table stays behind its windows.
+    if (g_entries.empty()) g_entries.Clear();
 }
 
 }  // namespace

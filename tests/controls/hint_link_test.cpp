@@ -93,34 +93,6 @@ TEST_F(HintLinkOnPage, HandCursorAndCaptureOnlyWhileThePointerIsOverTheHint) {
     });
 }
 
-// Screen pixels of `hint` where the hint icon is opaque, compared with the icon drawn at the
-// control's top-left corner; pixels inside `other` (the two hints overlap a little) are skipped.
-void ExpectIconPainted(HWND hint, HWND other) {
-    HICON icon = ::LoadIconA(zt::Module(), MAKEINTRESOURCEA(IDI_HINT));
-    ASSERT_NE(icon, nullptr);
-    // The icon over white and over black: where both agree, the icon is opaque.
-    auto draw = [&](HDC dc) { ::DrawIcon(dc, 0, 0, icon); };
-    const zt::Pixels on_white = zt::DrawnPixels(32, 32, RGB(255, 255, 255), draw);
-    const zt::Pixels on_black = zt::DrawnPixels(32, 32, RGB(0, 0, 0), draw);
-    ASSERT_EQ(on_white.colours.size(), 32u * 32u);
-    ASSERT_EQ(on_black.colours.size(), 32u * 32u);
-    RECT h = zt::WindowRect(hint), o = zt::WindowRect(other);
-    HDC screen = ::GetDC(nullptr);
-    int matching = 0, differing = 0;
-    for (int y = 0; y < 32 && h.top + y < h.bottom; ++y) {
-        for (int x = 0; x < 32 && h.left + x < h.right; ++x) {
-            POINT at = {h.left + x, h.top + y};
-            if (::PtInRect(&o, at)) continue;
-            COLORREF c = on_white.at(x, y);
-            if (c != on_black.at(x, y)) continue;
-            (::GetPixel(screen, at.x, at.y) == c ? matching : differing)++;
-        }
-    }
-    ::ReleaseDC(nullptr, screen);
-    EXPECT_GT(matching, 100);
-    EXPECT_EQ(differing, 0);
-}
-
 TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
     OnPage([](HWND, HWND page) {
         HWND joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
@@ -129,11 +101,11 @@ TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
         zt::Pump(30);
         {
             SCOPED_TRACE("joystick hint");
-            ExpectIconPainted(joystick, keyboard);
+            zt::ExpectHintIconShown(joystick, keyboard);
         }
         {
             SCOPED_TRACE("keyboard hint");
-            ExpectIconPainted(keyboard, joystick);
+            zt::ExpectHintIconShown(keyboard, joystick);
         }
     });
 }

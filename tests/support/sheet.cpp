@@ -5,7 +5,10 @@
 #include <prsht.h>
 
 #include "ZOVazaRid_UI.h"
+#include "resource.h"
 #include "support/driver.h"
+#include "support/pixels.h"
+#include "support/resources.h"
 
 namespace zt {
 
@@ -116,6 +119,56 @@ bool IsChecked(HWND button) { return ::SendMessageA(button, BM_GETCHECK, 0, 0) =
 bool IsEnabled(HWND window) { return ::IsWindowEnabled(window) != FALSE; }
 bool IsVisible(HWND window) {
     return (::GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// The icon side the hint draws in a control of this client size: the largest usual icon size
+// that fits whole.
+int HintIconSide(HWND hint) {
+    RECT c = {};
+    ::GetClientRect(hint, &c);
+    const int room = c.right < c.bottom ? c.right : c.bottom;
+    for (int s : {256, 128, 96, 64, 48, 40, 32, 24, 20, 16})
+        if (s <= room) return s;
+    return room;
+}
+
+// Screen pixels of `hint` where the hint icon is opaque, compared with the icon's image for the
+// control's size drawn whole and centred in it; pixels inside `other` (the two hints overlap a
+// little) are skipped.
+void ExpectHintIconShown(HWND hint, HWND other) {
+    HICON shared = ::LoadIconA(zt::Module(), MAKEINTRESOURCEA(IDI_HINT));
+    ASSERT_NE(shared, nullptr);
+    const int side = HintIconSide(hint);
+    RECT c = {};
+    ::GetClientRect(hint, &c);
+    ASSERT_LE(side, c.right);
+    ASSERT_LE(side, c.bottom);
+    HICON icon = static_cast<HICON>(::CopyImage(shared, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE));
+    ASSERT_NE(icon, nullptr);
+    // The icon over white and over black: where both agree, the icon is opaque.
+    auto draw = [&](HDC dc) { ::DrawIconEx(dc, 0, 0, icon, side, side, 0, nullptr, DI_NORMAL); };
+    const zt::Pixels on_white = zt::DrawnPixels(side, side, RGB(255, 255, 255), draw);
+    const zt::Pixels on_black = zt::DrawnPixels(side, side, RGB(0, 0, 0), draw);
+    ::DestroyIcon(icon);
+    ASSERT_EQ(on_white.colours.size(), static_cast<size_t>(side * side));
+    ASSERT_EQ(on_black.colours.size(), static_cast<size_t>(side * side));
+    POINT origin = {(c.right - side) / 2, (c.bottom - side) / 2};
+    ::ClientToScreen(hint, &origin);
+    RECT o = zt::WindowRect(other);
+    HDC screen = ::GetDC(nullptr);
+    int matching = 0, differing = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            POINT at = {origin.x + x, origin.y + y};
+            if (::PtInRect(&o, at)) continue;
+            COLORREF colour = on_white.at(x, y);
+            if (colour != on_black.at(x, y)) continue;
+            (::GetPixel(screen, at.x, at.y) == colour ? matching : differing)++;
+        }
+    }
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(matching, side * side / 8);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace zt

@@ -38,4 +38,11 @@ bool IsChecked(HWND button);
 bool IsEnabled(HWND window);
 bool IsVisible(HWND window);
 
+// The icon side a hint of the device page draws in its control: the largest usual icon size that
+// fits the control whole.
+int HintIconSide(HWND hint);
+// The hint icon's image for that side is on the screen, whole and centred in the control; pixels
+// inside `other` (the two hints overlap a little) are skipped.
+void ExpectHintIconShown(HWND hint, HWND other);
+
 }  // namespace zt
