@@ -24,10 +24,12 @@ set(CMAKE_C_STANDARD_LIBRARIES "")
 
 # The run time's start-up object and libraries, copied into the build without their unwind tables
 # (.eh_frame): with no crtbegin nothing registers them and nothing in the module unwinds, yet lld
-# would keep them as four file blocks of the DLL.
+# would keep them as four file blocks of the DLL. The C run time's import library holds a few
+# objects with code (its atexit table) and goes the same way. tests/module/check_toolchain.cmake
+# fails on any .eh_frame in the DLL, so a part that is not copied here shows.
 set(ZO_MODULE_RUNTIME_DIR ${CMAKE_BINARY_DIR}/module_runtime)
 file(MAKE_DIRECTORY ${ZO_MODULE_RUNTIME_DIR})
-foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
+foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a libmsvcrt.a)
   execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=${part}
                   OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   get_filename_component(found ${found} REALPATH)
@@ -41,8 +43,13 @@ foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
 endforeach()
 set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
-# llvm-readobj reads the built DLL's import and export tables (the checks in tests/).
+# llvm-readobj reads the built DLL's import and export tables, llvm-pdbutil its PDB (the checks in
+# tests/).
 find_program(ZO_READOBJ NAMES llvm-readobj-14 llvm-readobj REQUIRED)
+find_program(ZO_PDBUTIL NAMES llvm-pdbutil-14 llvm-pdbutil REQUIRED)
+# lld 14 writes the export table with ordinal base 0 and an empty slot 0; ordinal_base.pl gives
+# it base 1, as every other Windows linker writes it (perl is part of every Debian system).
+find_program(ZO_PERL perl REQUIRED)
 
 function(zo_module_compile_options target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>
@@ -61,18 +68,20 @@ function(zo_link_as_module target)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
   # The driver's start files and libraries stay out; the order of the libraries is the one the
   # run time needs (mingw32 calls into the module and msvcrt, mingwex into msvcrt and kernel32).
+  # -Brepro: the time stamps of the PE header and debug directory, and the PDB's signature, are
+  # a hash of the output, so that the same sources give the same bytes, and yet each build its
+  # own key on a symbol server.
   target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
-                      -Wl,--exclude-all-symbols -Wl,--disable-runtime-pseudo-reloc)
+                      -Wl,--exclude-all-symbols -Wl,--disable-runtime-pseudo-reloc -Wl,--Xlink=-Brepro)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:zo_module_runtime>)
   target_link_libraries(${target} PRIVATE -Wl,--start-group ${ZO_MODULE_RUNTIME_DIR}/libmingw32.a
-                        ${ZO_MODULE_RUNTIME_DIR}/libmingwex.a msvcrt kernel32 ${ZO_MODULE_RUNTIME_DIR}/libgcc.a -Wl,--end-group)
+                        ${ZO_MODULE_RUNTIME_DIR}/libmingwex.a ${ZO_MODULE_RUNTIME_DIR}/libmsvcrt.a kernel32
+                        ${ZO_MODULE_RUNTIME_DIR}/libgcc.a -Wl,--end-group)
   if(DEFINED ZO_CLANG)
     # lld: small read-only sections go into the read-only data, as each would take a file block
     # of its own: the TLS template (placed after the zero-filled data in .data, it would make
-    # that stored in the file), the debug directory (the build id) and what unwind tables the
-    # import libraries' few objects still bring.
-    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.rdata -Wl,--Xlink=-merge:.buildid=.rdata
-                        -Wl,--Xlink=-merge:.eh_frame=.rdata)
+    # that stored in the file) and the debug directory (the build id).
+    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.rdata -Wl,--Xlink=-merge:.buildid=.rdata)
   endif()
 endfunction()
 
