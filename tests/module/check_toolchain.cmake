@@ -3,6 +3,7 @@
 #     module's relocator does nothing (src/runtime/relocator.cpp, --disable-runtime-pseudo-reloc)
 #   - no unwind tables (.eh_frame) and nothing that registers them (__register_frame_info, the
 #     lookup of libgcc_s): the run time is linked without crtbegin and copied without them
+#   - no .tls or .buildid section of their own: both are merged into the read-only data
 #   - the exports are exactly the names of the .def file, with ordinal base 1 (ordinal_base.pl)
 #   - the DLL weighs at most MAX_BYTES; over it, the objects that grew are named
 # -DDLL=<shipped DLL> -DLINKED=<the DLL as linked> -DPDB=<pdb> -DMAP=<link map> -DDEF=<.def>
@@ -76,6 +77,10 @@ foreach(file ${DLL} ${LINKED})
   endif()
   if(sections MATCHES "[ \t]\\.eh_frame[ \t]")
     list(APPEND faults "${file} has an .eh_frame section")
+  endif()
+  # The TLS template and the debug directory go into the read-only data (module_flags.part.cmake).
+  if(sections MATCHES "[ \t](\\.tls|\\.buildid)[ \t]")
+    list(APPEND faults "${file} has a ${CMAKE_MATCH_1} section of its own, not merged into .rdata")
   endif()
 endforeach()
 if(zo_map_unwind)
