@@ -15,7 +15,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # Frame pointers, so that a stack walks through the module's frames even without its symbols
   # (a debugger that has only the DLL, a report from a customer's site).
   target_compile_options(zo_module PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g -gcodeview -gdwarf-4 -fno-omit-frame-pointer
-    -fdebug-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.>)
+    -fdebug-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-compilation-dir=.>)
   # lld would make the relative source paths absolute against the build folder; "." keeps them
   # relative to the source tree.
   target_link_options(ZOVazaRid_UI PRIVATE -Wl,--pdb=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${ZO_PDB_FILE}

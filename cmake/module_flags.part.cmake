@@ -13,7 +13,6 @@
 #   which a module without exceptions never reads. No C++ library, no libgcc_s (its import
 #   library would make a 64-bit division import libgcc_s_dw2-1.dll). No runtime
 #   pseudo-relocations, and so none of the run time's relocator (src/runtime).
-# zo_delay_load_system_libraries(target): USER32, GDI32, COMCTL32 and ADVAPI32 delay-loaded.
 
 # The module is the only target linked by the C driver. For such a target CMake adds the GNU C++
 # driver's own libraries (-lstdc++ -lgcc_s, the latter the import library of libgcc_s_dw2-1.dll,
@@ -25,10 +24,12 @@ set(CMAKE_C_STANDARD_LIBRARIES "")
 
 # The run time's start-up object and libraries, copied into the build without their unwind tables
 # (.eh_frame): with no crtbegin nothing registers them and nothing in the module unwinds, yet lld
-# would keep them as four file blocks of the DLL.
+# would keep them as four file blocks of the DLL. The C run time's import library holds a few
+# objects with code (its atexit table) and goes the same way. tests/module/check_toolchain.cmake
+# fails on any .eh_frame in the DLL, so a part that is not copied here shows.
 set(ZO_MODULE_RUNTIME_DIR ${CMAKE_BINARY_DIR}/module_runtime)
 file(MAKE_DIRECTORY ${ZO_MODULE_RUNTIME_DIR})
-foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
+foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a libmsvcrt.a)
   execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=${part}
                   OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   get_filename_component(found ${found} REALPATH)
@@ -42,51 +43,13 @@ foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
 endforeach()
 set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
-# The system libraries the module delay-loads (bridge/system_imports.h): a load binds only
-# KERNEL32 and msvcrt, the others are bound by the first member that needs them. lld delay-loads
-# only what it imports through short import objects, and the toolchain's import libraries are of
-# the long kind, so each is made again in short form from the names the toolchain's library
-# exports (every name, so that a new call needs no change here).
-find_program(ZO_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
-set(ZO_DELAYED_LIBRARIES USER32 GDI32 COMCTL32 ADVAPI32)
-# llvm-readobj lists the delay-loaded imports (the import checks in tests/).
+# llvm-readobj reads the built DLL's import and export tables, llvm-pdbutil its PDB (the checks in
+# tests/).
 find_program(ZO_READOBJ NAMES llvm-readobj-14 llvm-readobj REQUIRED)
-set(ZO_DELAYED_DIR ${ZO_MODULE_RUNTIME_DIR}/delayed)
-file(MAKE_DIRECTORY ${ZO_DELAYED_DIR})
-set(ZO_DELAYED_IMPORT_LIBS "")
-set(ZO_DELAYED_DLLS "")
-foreach(dll IN LISTS ZO_DELAYED_LIBRARIES)
-  string(TOLOWER ${dll} lib)
-  set(found ${ZO_MINGW_ROOT}/lib/lib${lib}.a)
-  set(short ${ZO_DELAYED_DIR}/lib${lib}.a)
-  if(NOT EXISTS ${found})
-    message(FATAL_ERROR "the toolchain's import library ${found} was not found")
-  endif()
-  if(NOT EXISTS ${short} OR ${found} IS_NEWER_THAN ${short})
-    execute_process(COMMAND ${CMAKE_NM} ${found} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL " I __imp__[^\r\n]+" entries "${symbols}")
-    list(TRANSFORM entries REPLACE " I __imp__" "")
-    list(REMOVE_DUPLICATES entries)
-    list(JOIN entries "\n" exports)
-    file(WRITE ${ZO_DELAYED_DIR}/${lib}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
-    # -k: the DLL's names are the undecorated ones (CreateWindowExW, not CreateWindowExW@48).
-    execute_process(COMMAND ${ZO_DLLTOOL} -m i386 -k -d ${ZO_DELAYED_DIR}/${lib}.def -l ${short}
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-  list(APPEND ZO_DELAYED_IMPORT_LIBS ${short})
-  list(APPEND ZO_DELAYED_DLLS ${dll}.dll)
-endforeach()
-list(JOIN ZO_DELAYED_DLLS "," ZO_DELAYED_DLLS_TEXT)
-
-# zo_delay_load_system_libraries(target): the target imports the libraries above delay-loaded.
-# Their short import libraries come first on the link line, so the toolchain's long ones that
-# other targets name go unused.
-function(zo_delay_load_system_libraries target)
-  target_link_libraries(${target} PRIVATE ${ZO_DELAYED_IMPORT_LIBS})
-  foreach(dll IN LISTS ZO_DELAYED_LIBRARIES)
-    target_link_options(${target} PRIVATE -Wl,--Xlink=-delayload:${dll}.dll)
-  endforeach()
-endfunction()
+find_program(ZO_PDBUTIL NAMES llvm-pdbutil-14 llvm-pdbutil REQUIRED)
+# lld 14 writes the export table with ordinal base 0 and an empty slot 0; ordinal_base.pl gives
+# it base 1, as every other Windows linker writes it (perl is part of every Debian system).
+find_program(ZO_PERL perl REQUIRED)
 
 function(zo_module_compile_options target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>
@@ -105,18 +68,20 @@ function(zo_link_as_module target)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
   # The driver's start files and libraries stay out; the order of the libraries is the one the
   # run time needs (mingw32 calls into the module and msvcrt, mingwex into msvcrt and kernel32).
+  # -Brepro: the time stamps of the PE header and debug directory, and the PDB's signature, are
+  # a hash of the output, so that the same sources give the same bytes, and yet each build its
+  # own key on a symbol server.
   target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
-                      -Wl,--exclude-all-symbols -Wl,--disable-runtime-pseudo-reloc)
+                      -Wl,--exclude-all-symbols -Wl,--disable-runtime-pseudo-reloc -Wl,--Xlink=-Brepro)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:zo_module_runtime>)
   target_link_libraries(${target} PRIVATE -Wl,--start-group ${ZO_MODULE_RUNTIME_DIR}/libmingw32.a
-                        ${ZO_MODULE_RUNTIME_DIR}/libmingwex.a msvcrt kernel32 ${ZO_MODULE_RUNTIME_DIR}/libgcc.a -Wl,--end-group)
+                        ${ZO_MODULE_RUNTIME_DIR}/libmingwex.a ${ZO_MODULE_RUNTIME_DIR}/libmsvcrt.a kernel32
+                        ${ZO_MODULE_RUNTIME_DIR}/libgcc.a -Wl,--end-group)
   if(DEFINED ZO_CLANG)
     # lld: small read-only sections go into the read-only data, as each would take a file block
     # of its own: the TLS template (placed after the zero-filled data in .data, it would make
-    # that stored in the file), the debug directory (the build id) and what unwind tables the
-    # import libraries' few objects still bring.
-    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.rdata -Wl,--Xlink=-merge:.buildid=.rdata
-                        -Wl,--Xlink=-merge:.eh_frame=.rdata)
+    # that stored in the file) and the debug directory (the build id).
+    target_link_options(${target} PRIVATE -Wl,--Xlink=-merge:.tls=.rdata -Wl,--Xlink=-merge:.buildid=.rdata)
   endif()
 endfunction()
 

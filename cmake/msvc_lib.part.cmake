@@ -4,7 +4,19 @@
 # -lZOVazaRid_UI and fail on the decorated names.
 # The SDK's ZOVazaRid_UI.def lists every export of the DLL as built, for the vendor's own tools.
 find_program(ZO_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 llvm-dlltool-15 llvm-dlltool-16)
-set(ZO_MSVC_DEF ${CMAKE_CURRENT_SOURCE_DIR}/src/bridge/msvc_abi.def)
+# The DLL's .def file names both ABIs' exports; the library takes its Microsoft names.
+set(ZO_DLL_DEF ${CMAKE_CURRENT_SOURCE_DIR}/src/bridge/msvc_abi.def)
+set(ZO_MSVC_DEF ${CMAKE_BINARY_DIR}/ZOVazaRid_UI_msvc.def)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZO_DLL_DEF})
+file(STRINGS ${ZO_DLL_DEF} zo_def_lines REGEX "^(LIBRARY |EXPORTS|[ \t]+[?])")
+list(JOIN zo_def_lines "\n" zo_def_text)
+set(zo_old_text "")
+if(EXISTS ${ZO_MSVC_DEF})
+  file(READ ${ZO_MSVC_DEF} zo_old_text)
+endif()
+if(NOT zo_old_text STREQUAL "${zo_def_text}\n")
+  file(WRITE ${ZO_MSVC_DEF} "${zo_def_text}\n")
+endif()
 set(ZO_MSVC_LIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/msvc/ZOVazaRid_UI.lib)
 set(ZO_EXPORTS_DEF ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/ZOVazaRid_UI.def)
 if(ZO_LLVM_DLLTOOL AND EXISTS ${ZO_MSVC_DEF})

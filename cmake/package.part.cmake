@@ -1,13 +1,24 @@
 # The release archive: `cmake --build build --target package` makes
 # ZOVazaRid_UI-<version>-win32.zip, the SDK as the install rules lay it out under one folder of
-# that name, and ZOVazaRid_UI-<version>-win32.zip.sha256 beside it for `sha256sum -c`.
+# that name, and ZOVazaRid_UI-<version>-win32.zip.sha256 beside it for `sha256sum -c`; signed
+# when ZO_SIGN_CERT and ZO_SIGN_KEY name a certificate and key (cmake/package.cmake).
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/THIRD-PARTY-NOTICES ${CMAKE_CURRENT_SOURCE_DIR}/docs/REDISTRIBUTION.md
         DESTINATION .)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME ZOVazaRid_UI)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME ZOVazaRid_UI-${PROJECT_VERSION}-win32)
-set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
-set(CPACK_SOURCE_GENERATOR "")
-include(CPack)
+set(ZO_PACKAGE_NAME ZOVazaRid_UI-${PROJECT_VERSION}-win32)
+set(ZO_SIGN_CERT "" CACHE FILEPATH "Authenticode certificate (PEM) that the package step signs with")
+set(ZO_SIGN_KEY "" CACHE FILEPATH "Its private key (PEM)")
+set(ZO_SIGN_PASSWORD_FILE "" CACHE FILEPATH "A file holding the key's pass phrase, if it has one")
+set(ZO_SIGN_TIMESTAMP_URL "" CACHE STRING "An RFC 3161 time-stamp server for the signatures")
+# A build folder configured when CPack made the archive keeps CPack's files, and CMake then
+# reserves the target name.
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
+add_custom_target(package
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DNAME=${ZO_PACKAGE_NAME} -DOUT=${CMAKE_BINARY_DIR}
+          -DSOURCE=${CMAKE_SOURCE_DIR} -DSIGN_CERT=${ZO_SIGN_CERT} -DSIGN_KEY=${ZO_SIGN_KEY}
+          -DSIGN_PASSWORD_FILE=${ZO_SIGN_PASSWORD_FILE} -DSIGN_TIMESTAMP_URL=${ZO_SIGN_TIMESTAMP_URL}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/package.cmake
+  VERBATIM)
+add_dependencies(package ZOVazaRid_UI zovazarid-host ZOVazaRid_UI_def zo_examples)
+if(TARGET ZOVazaRid_UI_msvc_lib)
+  add_dependencies(package ZOVazaRid_UI_msvc_lib)
+endif()

@@ -6,7 +6,9 @@
 # imagemagick for screenshots, Liberation Sans, which the platform's font mapper uses for the
 # dialogs' "Arial" (same metrics, so the layouts come out as on Windows), Wine's own fonts, whose
 # Marlett draws the title bars' close cross and other symbols (without it they show letters), and
-# the locale sources from which the demo makes its German UTF-8 locale. Does nothing when
+# the locale sources from which the demo makes its German UTF-8 locale, and for the release: git
+# (the commit in the version resources), zip (the reproducible archive), osslsigncode and openssl
+# (Authenticode signing, and the throw-away certificate its test signs with). Does nothing when
 # everything is there already.
 set -euo pipefail
 
@@ -15,7 +17,8 @@ have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for p in cmake g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb googletest \
-         clang libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales; do
+         clang libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales \
+         git zip osslsigncode openssl; do
   have_pkg "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

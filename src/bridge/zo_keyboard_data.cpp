@@ -3,7 +3,6 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bridge/ptr_array.h"
-#include "bridge/system_imports.h"
 #include "store/function_keys.h"
 #include "store/settings_file.h"
 
@@ -44,16 +43,12 @@ ZoKeyboardData::~ZoKeyboardData() { FreeBlocks(m_FunctionKeySets); }
 
 void ZoKeyboardData::ZoUI_Keyboard_ReadData() {
     _FunctionKeySet* blocks[store::kFunctionKeySetCount] = {};
-    if (!bridge::SystemImportsBound()) {
-        FreeBlocks(m_FunctionKeySets);
-        return;
-    }
     // A file that another program holds for longer than a read waits would read as zeros: the
     // table stays as it is then, empty when it is read the first time, which the host sees.
     const store::SettingsFileReader reader(true);
     if (reader.fault() != 0) return;
     if (!GetBlocks(m_FunctionKeySets, blocks)) {
-        // Out of memory (or of the libraries bound on first use): an empty table, which the host sees from its size, rather than
+        // Out of memory: an empty table, which the host sees from its size, rather than
         // elements that point nowhere.
         FreeBlocks(m_FunctionKeySets);
         return;

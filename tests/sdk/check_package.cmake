@@ -1,12 +1,13 @@
 # The release archive as the package target makes it: the SDK under one folder named after the
 # version, and a checksum file that sha256sum -c accepts.  -DBUILD=<this build> -DWORK=<scratch>
-#   -DVERSION=<version>
+#   -DVERSION=<version> -DSOURCE=<source tree>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config ${BUILD}/CPackConfig.cmake -B ${WORK}
+execute_process(COMMAND ${CMAKE_COMMAND} -DBUILD=${BUILD} -DNAME=ZOVazaRid_UI-${VERSION}-win32 -DOUT=${WORK}
+                        -DSOURCE=${SOURCE} -P ${SOURCE}/cmake/package.cmake
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cpack failed:\n${out}")
+  message(FATAL_ERROR "the package step failed:\n${out}")
 endif()
 set(name ZOVazaRid_UI-${VERSION}-win32)
 foreach(f ${name}.zip ${name}.zip.sha256)

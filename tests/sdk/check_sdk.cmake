@@ -79,6 +79,38 @@ foreach(name "??0ZoJoystickSetting@@QAE@XZ" "?ZoUI_Keyboard_ReadData@ZoKeyboardD
   endif()
 endforeach()
 
+# A host compiled with NO_STRICT, where HWND is void*, links against both import libraries: the
+# members that take a window handle are exported under that mangling too.
+file(WRITE ${WORK}/no-strict/host.cpp [=[
+#define NO_STRICT
+#include <windows.h>
+#include <stdio.h>
+#include "ZOVazaRid_UI.h"
+int main() {
+    ZoVazaRidUI ui;
+    int (ZoJoystickSetting::*modal)(HWND) = &ZoJoystickSetting::ZoUI_Joystick_DoModal;
+    // No callback set: refused before anything is shown.
+    int refused = ui.ZoUI_Dialog("UI_DLG_VAZARID", (HWND)0, 0, 0);
+    printf("no-strict host: %s\n", refused == 0 && modal != 0 ? "ok" : "wrong");
+    return 0;
+}
+]=])
+run(${GXX} -O2 -static -I${sdk}/include ${WORK}/no-strict/host.cpp ${sdk}/lib/libZOVazaRid_UI.dll.a
+    -o ${WORK}/no-strict/host.exe)
+file(COPY ${sdk}/bin/ZOVazaRid_UI.dll DESTINATION ${WORK}/no-strict)
+run(${WINE_RUN} ${WORK}/no-strict/host.exe)
+if(NOT out MATCHES "no-strict host: ok")
+  message(FATAL_ERROR "the NO_STRICT host did not report success:\n${out}")
+endif()
+string(REGEX REPLACE "g\\+\\+(-posix|-win32)?$" "nm" nm "${GXX}")
+run(${nm} ${sdk}/lib/msvc/ZOVazaRid_UI.lib)
+foreach(name "?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAXHPAPAD@Z" "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAX@Z")
+  string(FIND "${out}" "${name}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the Microsoft-ABI import library lacks the NO_STRICT name ${name}")
+  endif()
+endforeach()
+
 # By hand, as the guide links: the GNU import library by its path, with -static and without.
 file(MAKE_DIRECTORY ${WORK}/by-hand)
 run(${GXX} -O2 -static -I${sdk}/include ${SOURCE}/tests/sdk/host/host.cpp ${sdk}/lib/libZOVazaRid_UI.dll.a

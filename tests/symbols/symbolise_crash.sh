@@ -9,6 +9,9 @@ set -euo pipefail
 wine_run=$1 host=$2 dll_dir=$3 work=$4 symbolizer=$5 readobj=$6 pdbutil=$7 source=$8
 fail() { echo "FAILED: $*" >&2; exit 1; }
 function_re='hotkey::ParseRequest|_ZN6hotkey12ParseRequest'
+# What a support engineer reads after the guide's demangling step.
+demangled='hotkey::ParseRequest(char const* const*, hotkey::HotKeyList&)'
+cxxfilt=${symbolizer/symbolizer/cxxfilt}
 
 rm -rf "$work"
 mkdir -p "$work/pdb" "$work/dwarf"
@@ -49,6 +52,10 @@ pdb=$("$symbolizer" --obj="$work/pdb/ZOVazaRid_UI.dll" --relative-address "$offs
 echo "llvm-symbolizer (PDB): $(echo $pdb)"
 [[ $pdb =~ $function_re ]] || fail "llvm-symbolizer with the PDB does not name the function"
 [[ $pdb =~ (^|[[:space:]])src\\hotkey\\hot_key_rules\.cpp:[0-9]+ ]] || fail "the PDB's source path is not relative to the tree"
+# The PDB holds the GNU-mangled name; the guide pipes it through llvm-cxxfilt.
+pdb_demangled=$("$symbolizer" --obj="$work/pdb/ZOVazaRid_UI.dll" --relative-address "$offset" | "$cxxfilt")
+echo "llvm-symbolizer | llvm-cxxfilt: $(echo $pdb_demangled)"
+[[ $pdb_demangled == *"$demangled"* ]] || fail "llvm-symbolizer | llvm-cxxfilt does not print $demangled"
 
 # gdb's side: the DWARF file, at the DLL's image base plus the offset.
 base=$(i686-w64-mingw32-objdump -p "$work/pdb/ZOVazaRid_UI.dll" | awk '$1 == "ImageBase" { print $2 }')
@@ -57,5 +64,9 @@ dwarf=$(i686-w64-mingw32-addr2line -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$
 echo "addr2line (DWARF): $(echo $dwarf)"
 [[ $dwarf =~ ParseRequest ]] || fail "addr2line does not name the function"
 [[ $dwarf =~ (^|[[:space:]])(\./)?src/hotkey/hot_key_rules\.cpp:[0-9]+ ]] || fail "the DWARF source path is not relative to the tree"
+# The target's c++filt strips a leading underscore, which the DWARF name does not have: -n.
+dwarf_demangled=$(i686-w64-mingw32-addr2line -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$address" | i686-w64-mingw32-c++filt -n)
+echo "addr2line | c++filt -n: $(echo $dwarf_demangled)"
+[[ $dwarf_demangled == *"$demangled"* ]] || fail "addr2line | c++filt -n does not print $demangled"
 if grep -qF "$source" "$work/dwarf/ZOVazaRid_UI.dll.debug"; then fail "the DWARF file holds the build's source path $source"; fi
 echo "symbolised with both toolchains"

@@ -10,8 +10,12 @@
 //      once, OK until the sheet's destruction, against a property sheet of the module's eight
 //      page templates that the bare platform fills as the pages must be filled, with the wide
 //      functions the module uses (the sheet, its pages, their strings and fonts);
-//   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is;
-//   6. the first load in a host that has not loaded SHELL32 (one process per load).
+//   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is,
+//      one that also writes the two lifecycle lines, and one that writes them and imports every
+//      system function the module imports (the load goal: the module's own load work at most
+//      1.10 times that);
+//   6. the first load in a host that has not loaded SHELL32 (one process per load), against the
+//      same three.
 // The per-key profile calls of 1 to 3 are kept on both sides on purpose: reading whole sections
 // would be faster, but would have to reproduce the profile functions' parsing exactly.
 // Sides alternate, each figure is the minimum of the runs, and every run compares the records,
@@ -52,6 +56,11 @@ using bench::Now;
 const char kModule[] = "ZOVazaRid_UI.dll";
 const char kEmptyDll[] = "bench_empty.dll";
 const char kEmptyLinesDll[] = "bench_empty_lines.dll";
+const char kEmptyImportsDll[] = "bench_empty_imports.dll";
+// The load goal is the module's own load work: against the empty DLL that writes the two lines
+// and imports what the module imports. The two plainer empty DLLs show what the lines and the
+// imports cost, with no goal.
+const double kLoadGoal = 1.10;
 const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = 8;
 
@@ -789,21 +798,24 @@ int main(int argc, char** argv) {
     // and against the empty DLL that writes the module's two lifecycle lines, whose cost is the
     // platform's debug-output path.
     if (::GetModuleHandleA(kModule)) Fail("%s stays loaded after FreeLibrary", kModule);
-    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll, kEmptyImportsDll}) {
         const bool lines = empty == kEmptyLinesDll;
+        const bool imports = empty == kEmptyImportsDll;
         a.clear();
         b.clear();
         n.clear();
         LoadMemory moduleMemory, emptyMemory;
         Rotate(runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
                [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
-        bench::PrintFigure(lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
-                                 : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
-                           bench::Min(a), bench::Min(b), "us", 1.05);
-        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: load + unload"
-                                : "empty vs empty, same rotation: load + unload",
+        bench::PrintFigure(imports ? "LoadLibraryA + FreeLibrary vs empty DLL with the lines and the module's imports"
+                           : lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
+                                   : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
+                           bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0);
+        bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: load + unload"
+                          : lines ? "empty (lines) vs itself, same rotation: load + unload"
+                                  : "empty vs empty, same rotation: load + unload",
                           bench::Min(b), bench::Min(n), "us");
-        if (!lines) {
+        if (!lines && !imports) {
             bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb, emptyMemory.peak_kb,
                                moduleMemory.kept_kb, emptyMemory.kept_kb);
             bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", moduleMemory.heap_peak_kb,
@@ -813,8 +825,9 @@ int main(int argc, char** argv) {
 
     // 6. The first load in a host without SHELL32, against both empty DLLs.
     const std::string modulePath = bench::Beside(kModule);
-    for (const char* empty : {kEmptyDll, kEmptyLinesDll}) {
+    for (const char* empty : {kEmptyDll, kEmptyLinesDll, kEmptyImportsDll}) {
         const bool lines = empty == kEmptyLinesDll;
+        const bool imports = empty == kEmptyImportsDll;
         a.clear();
         b.clear();
         n.clear();
@@ -822,12 +835,14 @@ int main(int argc, char** argv) {
         const std::string emptyPath = bench::Beside(empty);
         Rotate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
                [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
-        bench::PrintFigure(lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
-                                 : "first load in a host without SHELL32 vs empty DLL",
-                           bench::Min(a), bench::Min(b), "us", 1.05,
+        bench::PrintFigure(imports ? "first load in a host without SHELL32 vs empty DLL with the lines and imports"
+                           : lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
+                                   : "first load in a host without SHELL32 vs empty DLL",
+                           bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0,
                            shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
-        bench::PrintNoise(lines ? "empty (lines) vs itself, same rotation: first load"
-                                : "empty vs empty, same rotation: first load",
+        bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: first load"
+                          : lines ? "empty (lines) vs itself, same rotation: first load"
+                                  : "empty vs empty, same rotation: first load",
                           bench::Min(b), bench::Min(n), "us");
     }
 

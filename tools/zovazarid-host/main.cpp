@@ -17,6 +17,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "screen_capture.h"
+#include "version.h"
 
 namespace {
 
@@ -627,9 +628,9 @@ int RunDevices(const Options& o) {
     return result;
 }
 
-// This program's version, and the one in the module's version resource.
+// This program's version and commit, and the module's from its version resource.
 int RunVersion(const Options& o) {
-    Out("zovazarid-host %s\n", ZOVAZARID_UI_VERSION_STRING);
+    Out("zovazarid-host %s (%s)\n", ZOVAZARID_UI_VERSION_STRING, host::BuildId());
     DWORD ignored = 0;
     DWORD size = ::GetFileVersionInfoSizeA(o.dll.c_str(), &ignored);
     std::vector<char> info(size ? size : 1);
@@ -637,6 +638,11 @@ int RunVersion(const Options& o) {
     UINT fixedSize = 0;
     if (size && ::GetFileVersionInfoA(o.dll.c_str(), 0, size, info.data()) &&
         ::VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) && fixed) {
+        const std::string text = host::FileVersionText(o.dll.c_str());
+        if (!text.empty()) {
+            Out("module %s %s\n", o.dll.c_str(), text.c_str());
+            return kDone;
+        }
         Out("module %s %lu.%lu.%lu.%lu\n", o.dll.c_str(), static_cast<unsigned long>(HIWORD(fixed->dwFileVersionMS)),
             static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
             static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),

@@ -1,0 +1,45 @@
+# cmake/build_id.cmake names a tree's commit, "-dirty" when a tracked file differs from it, and
+# "unknown" (or the commit given at configure time) outside a git checkout; it rewrites its
+# header only when the text changes.  -DSCRIPT=<build_id.cmake> -DWORK=<scratch>
+find_program(GIT git REQUIRED)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree)
+# The scratch tree lies inside the build, which may lie inside a checkout: git looks no further up.
+set(ENV{GIT_CEILING_DIRECTORIES} ${WORK})
+function(run)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK}/tree RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed: ${err}")
+  endif()
+endfunction()
+# expect(<what> <id> [COMMIT=<commit>]): the header's build id after a run.
+function(expect what id)
+  run(${CMAKE_COMMAND} -DSOURCE=${WORK}/tree -DOUT=${WORK}/id.h ${ARGN} -P ${SCRIPT})
+  file(READ ${WORK}/id.h header)
+  if(NOT header MATCHES "#define ZO_BUILD_ID \"${id}\"")
+    message(FATAL_ERROR "${what}: not ZO_BUILD_ID \"${id}\":\n${header}")
+  endif()
+endfunction()
+
+expect("outside a checkout" "unknown")
+expect("outside a checkout, commit given" "0123456789ab" -DCOMMIT=0123456789ab)
+
+file(WRITE ${WORK}/tree/a.txt "one\n")
+run(${GIT} init -q)
+run(${GIT} add a.txt)
+run(${GIT} -c user.name=t -c user.email=t@example.invalid commit -q -m one)
+execute_process(COMMAND ${GIT} rev-parse --short=12 HEAD WORKING_DIRECTORY ${WORK}/tree
+                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE)
+expect("a clean checkout" "${commit}")
+file(TIMESTAMP ${WORK}/id.h before "%s")
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+expect("the same tree again" "${commit}")
+file(TIMESTAMP ${WORK}/id.h after "%s")
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the header was rewritten though its text did not change")
+endif()
+file(WRITE ${WORK}/tree/untracked.txt "x\n")
+expect("an untracked file" "${commit}")
+file(WRITE ${WORK}/tree/a.txt "two\n")
+expect("a changed tracked file" "${commit}-dirty")
+message("build id: ${commit}, ${commit}-dirty, unknown as the tree is")
