@@ -76,7 +76,8 @@ TEST(GuiCounts, DoNotSeeAnotherProcesssObjects) {
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string command = std::string("\"") + self +
                           "\" --gtest_also_run_disabled_tests --gtest_filter=GuiCounts.DISABLED_HoldObjectsForAnotherProcess";
-    STARTUPINFOA si = {sizeof si};
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     ASSERT_TRUE(::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
     ASSERT_EQ(::WaitForSingleObject(held, 30000), WAIT_OBJECT_0);
