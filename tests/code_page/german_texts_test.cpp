@@ -15,6 +15,7 @@
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/german_texts.h"
 #include "support/hotkey_host.h"
 #include "support/input.h"
 #include "support/sheet.h"
@@ -23,47 +24,20 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
-// The page's controls in template order, each with the text it shows.
-struct Shown {
-    int id;  // -1 for the unnamed group boxes and labels
-    const wchar_t* text;  // null for an icon, whose window text names its resource
-};
-
-const Shown kPageTexts[] = {
-    {IDC_DEDICATED, L"Wird f\u00FCr einen speziellen Monitor benutzt"},
-    {-1, L"Ziel w\u00E4hlen"},
-    {IDC_TARGET_1, L"Digitale Matrix"},
-    {IDC_TARGET_2, L"Spot Monitor"},
-    {IDC_TARGET_3, L"TV Quad"},
-    {IDC_TARGET_4, L"Matrix"},
-    {IDC_OUTPUTS_1, L"Dispaly 1"},
-    {IDC_OUTPUTS_2, L"Spot 1"},
-    {IDC_OUTPUTS_3, L"TV 5"},
-    {IDC_OUTPUTS_4, L"Matrix 1"},
-    {-1, L"Steuermodus"},
-    {IDC_MODE_KEYBOARD, L"Steuern mit RO-ZO oder mit RO-ZO und ZU-Dozozuva"},
-    {IDC_MODE_JOYSTICK, L"Steuern mit ZU-Dozozuva"},
-    {IDC_IDLE_EDIT, L"45"},
-    {IDC_IDLE_SPIN, L""},
-    {IDC_IDLE_LABEL, L"Idle time:"},
-    {-1, L"Sec."},
-    {IDC_HINT_ICON_JOYSTICK, nullptr},
-    {IDC_HINT_JOYSTICK, L"Static"},
-    {IDC_HINT_ICON_KEYBOARD, nullptr},
-    {IDC_HINT_KEYBOARD, L"Static"},
-};
-
-const wchar_t kJoystickHint[] =
-    L"Dr\u00FCcken Sie \"vorherige Kamera\" oder \"n\u00E4chste Kamera\" um den zugewiesen Monitor zu "
-    L"steuern. Halten Sie \"vorherige Kamera\" gedr\u00FCckt bis Sie die erste der gemappten PTZ "
-    L"Kameras erreichen. Halten Sie \"n\u00E4chste Kamera\" gedr\u00FCckt um zur letzten gemappten PTZ "
-    L"Kamera zu gelangen, um zum normalen \u00DCberwachungsverhalten zur\u00FCck zu kehren.";
-const wchar_t kKeyboardHint[] =
-    L"Dr\u00FCcken Sie die Taste \"Kanalaufteilung umschalten\", \"vorheriger Bildschirm\", "
-    L"\"n\u00E4chster Bildschirm\" oder w\u00E4hlen Sie die gew\u00FCnschte Kamera Nummer, um den "
-    L"zugewiesenen Monitor zu steuern. (dr\u00FCcken Sie \"vorherige Kamera\" oder \"n\u00E4chste "
-    L"Kamera\" am ZU-Dozozuva un den selben Effekt zu erzielen). Dr\u00FCcken Sie abbrechen, um zum "
-    L"normalen \u00DCberwachungsverhalten zur\u00FCck zu kehren.";
+// What the page shows where its template has no text: the record's list items and idle time
+// (support/german_texts.h has the rest); an icon's window text names its resource.
+const wchar_t* ShownText(const zt::PageText& control) {
+    switch (control.id) {
+    case IDC_OUTPUTS_1: return L"Dispaly 1";
+    case IDC_OUTPUTS_2: return L"Spot 1";
+    case IDC_OUTPUTS_3: return L"TV 5";
+    case IDC_OUTPUTS_4: return L"Matrix 1";
+    case IDC_IDLE_EDIT: return L"45";
+    case IDC_HINT_ICON_JOYSTICK:
+    case IDC_HINT_ICON_KEYBOARD: return nullptr;
+    default: return control.text;
+    }
+}
 
 // Wide texts print as UTF-8 in a failure message.
 struct Readable {
@@ -91,8 +65,8 @@ protected:
 
 TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
     const int result = zt::RunDeviceSheet([](HWND sheet) {
-        EXPECT_EQ(R(zt::WideTextOf(sheet)), R(L"RO-ZO and ZU-Dozozuva Configuration"));
-        EXPECT_EQ(zt::TabTextsW(sheet), (Texts{L"Ger\u00E4t 2", L"Ger\u00E4t 5"}));
+        EXPECT_EQ(R(zt::WideTextOf(sheet)), R(zt::kSheetTitle));
+        EXPECT_EQ(zt::TabTextsW(sheet), (Texts{zt::PageCaption(2), zt::PageCaption(5)}));
         for (int tab = 0; tab < 2; ++tab) {
             SCOPED_TRACE("tab " + std::to_string(tab));
             HWND page = zt::ShowTab(sheet, tab);
@@ -100,14 +74,14 @@ TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
             EXPECT_TRUE(::IsWindowUnicode(page));
             size_t i = 0;
             for (HWND c = ::GetWindow(page, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT), ++i) {
-                ASSERT_LT(i, std::size(kPageTexts)) << "more controls than the page has";
+                ASSERT_LT(i, std::size(zt::kDevicePageTexts)) << "more controls than the page has";
                 SCOPED_TRACE("control " + std::to_string(i));
-                EXPECT_EQ(::GetDlgCtrlID(c), kPageTexts[i].id);
-                if (kPageTexts[i].text) {
-                    EXPECT_EQ(R(zt::WideTextOf(c)), R(kPageTexts[i].text));
+                EXPECT_EQ(::GetDlgCtrlID(c), zt::kDevicePageTexts[i].id);
+                if (const wchar_t* shown = ShownText(zt::kDevicePageTexts[i])) {
+                    EXPECT_EQ(R(zt::WideTextOf(c)), R(shown));
                 }
             }
-            EXPECT_EQ(i, std::size(kPageTexts));
+            EXPECT_EQ(i, std::size(zt::kDevicePageTexts));
             EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_1)),
                       (Texts{L"Dispaly 1", L"Dispaly 2", L"Dispaly 3", L"Dispaly 4", L"Dispaly 5",
                              L"Dispaly 6", L"Dispaly 7", L"Dispaly 8"}));
@@ -134,7 +108,7 @@ TEST_F(GermanSheet, HintPopupsShowTheGermanHelpTexts) {
         const struct {
             int id;
             const wchar_t* text;
-        } hints[] = {{IDC_HINT_JOYSTICK, kJoystickHint}, {IDC_HINT_KEYBOARD, kKeyboardHint}};
+        } hints[] = {{IDC_HINT_JOYSTICK, zt::kJoystickHint}, {IDC_HINT_KEYBOARD, zt::kKeyboardHint}};
         for (const auto& hint : hints) {
             SCOPED_TRACE("hint " + std::to_string(hint.id));
             POINT at = zt::CentreOf(::GetDlgItem(page, hint.id));
@@ -160,11 +134,11 @@ TEST(GermanHotKeys, CaptionButtonsAndColumnsAreTheGermanTexts) {
     zt::DialogDriver driver([](HWND dialog) {
         EXPECT_TRUE(::IsWindowUnicode(dialog));
         EXPECT_EQ(R(zt::WideTextOf(dialog)), R(L"Hot-Key Einstellungen"));
-        const Shown buttons[] = {{IDOK, L"OK"},
+        const zt::PageText buttons[] = {{IDOK, L"OK"},
                                  {IDCANCEL, L"Abbruch"},
                                  {IDC_HOTKEY_VIEWER, L"Anzeigen"},
                                  {IDC_HOTKEY_LOCK, L"Sperren der Hot Key Funktion"}};
-        for (const Shown& b : buttons) EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
+        for (const zt::PageText& b : buttons) EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
         HWND list = ::GetDlgItem(dialog, IDC_HOTKEY_LIST);
         EXPECT_EQ(R(zt::ColumnTitleW(list, 0)), R(L"Sperren"));
         EXPECT_EQ(R(zt::ColumnTitleW(list, 1)), R(L"Hot-Key"));

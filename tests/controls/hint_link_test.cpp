@@ -16,6 +16,7 @@
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/german_texts.h"
 #include "support/import_patch.h"
 #include "support/input.h"
 #include "support/pixels.h"
@@ -24,18 +25,8 @@
 
 namespace {
 
-const char kJoystickHint[] =
-    "Dr\xFC" "cken Sie \"vorherige Kamera\" oder \"n\xE4" "chste Kamera\" um den zugewiesen "
-    "Monitor zu steuern. Halten Sie \"vorherige Kamera\" gedr\xFC" "ckt bis Sie die erste der "
-    "gemappten PTZ Kameras erreichen. Halten Sie \"n\xE4" "chste Kamera\" gedr\xFC" "ckt um "
-    "zur letzten gemappten PTZ Kamera zu gelangen, um zum normalen \xDC" "berwachungsverhalten "
-    "zur\xFC" "ck zu kehren.";
-const char kKeyboardHint[] =
-    "Dr\xFC" "cken Sie die Taste \"Kanalaufteilung umschalten\", \"vorheriger Bildschirm\", "
-    "\"n\xE4" "chster Bildschirm\" oder w\xE4" "hlen Sie die gew\xFC" "nschte Kamera Nummer, "
-    "um den zugewiesenen Monitor zu steuern. (dr\xFC" "cken Sie \"vorherige Kamera\" oder \"n\xE4" "chste "
-    "Kamera\" am ZU-Dozozuva un den selben Effekt zu erzielen). Dr\xFC" "cken Sie abbrechen, "
-    "um zum normalen \xDC" "berwachungsverhalten zur\xFC" "ck zu kehren.";
+using zt::kJoystickHint;
+using zt::kKeyboardHint;
 
 POINT Offset(POINT p, int dx, int dy) { return POINT{p.x + dx, p.y + dy}; }
 
@@ -214,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CloseCase {
     const char* name;
     int hint;
-    const char* text;
+    const wchar_t* text;
     void (*close)(HWND popup, HWND page);
 };
 
@@ -230,7 +221,7 @@ TEST_P(OwnPopup, ShowsTheHintTextBelowRightOfTheIconAndCloses) {
         zt::Pump(50);
         HWND popup = zt::FindHelpPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(zt::WideTextOf(popup), zt::From1252(c.text));
+        EXPECT_EQ(zt::WideTextOf(popup), c.text);
         EXPECT_EQ(::GetWindow(popup, GW_OWNER), sheet);
         RECT h = zt::WindowRect(hint), p = zt::WindowRect(popup);
         EXPECT_EQ(p.top, h.bottom + 15);
@@ -284,7 +275,7 @@ std::string Pointer(const void* p) {
 }
 
 class HtmlHelpPopup : public HintLinkOnPage,
-                      public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+                      public ::testing::WithParamInterface<std::pair<int, const wchar_t*>> {};
 
 // The module's view of the system folder: this program's own, where the stand-in lies.
 UINT WINAPI ProgramFolderAsSystemFolder(LPWSTR buffer, UINT size) {
@@ -318,7 +309,7 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
         EXPECT_EQ(r["cbStruct"], "52");
         EXPECT_EQ(r["hinst"], Pointer(nullptr));
         EXPECT_EQ(r["idString"], "0");
-        EXPECT_EQ(r["text"], zt::Utf8(zt::From1252(GetParam().second)));
+        EXPECT_EQ(r["text"], zt::Utf8(GetParam().second));
         EXPECT_EQ(r["pt"], std::to_string(h.right + 5) + "," + std::to_string(h.bottom + 15));
         EXPECT_EQ(r["clrForeground"], "FFFFFFFF");
         EXPECT_EQ(r["clrBackground"], "00D0FFFF");

@@ -8,7 +8,7 @@ program=$2
 skip() { echo "SKIPPED: $*"; exit 77; }
 [ "$(id -u)" = 0 ] || skip "a full disk needs a small tmpfs, and mounting one needs root"
 mnt=$build/full-disk
-ini=$build/wineprefix/drive_c/windows/RukFKey.ini
+ini=${ZO_WINEPREFIX:-$build/wineprefix}/drive_c/windows/RukFKey.ini
 mkdir -p "$mnt" || skip "cannot make $mnt"
 mountpoint -q "$mnt" && umount "$mnt"
 mount -t tmpfs -o size=64k zo-full-disk "$mnt" 2>/dev/null || skip "mounting a tmpfs is not allowed here"

@@ -94,6 +94,8 @@ std::vector<RequestCase> RequestCases() {
          Strings({"VAZARID_STATUS_SAVE", "1", "1", "B", "1"})},
         {"lock switch 0 keeps the marks", {"0", "2", "A", "1", "B", "0"}, 0, {{"A", 2}, {"B", 1}},
          Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "1", "B", "0"})},
+        {"lock 2, the check box's third state, shows on and comes back", {"2", "1", "A", "1"}, 1, {{"A", 2}},
+         Strings({"VAZARID_STATUS_SAVE", "2", "1", "A", "1"})},
         {"lock outside 0..2 reads as 0", {"7", "1", "A", "1"}, 0, {{"A", 2}},
          Strings({"VAZARID_STATUS_SAVE", "0", "1", "A", "1"})},
         {"negative lock reads as 0", {"-1", "1", "A", "0"}, 0, {{"A", 1}},

@@ -4,7 +4,7 @@
 #   run_examples.sh BUILD SDK WORK CLOSER.exe
 set -euo pipefail
 build=$1 sdk=$2 work=$3 closer=$4
-export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all SDK=$sdk
+export WINEPREFIX=${ZO_WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=-all SDK=$sdk
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $WINEPREFIX" >&2; exit 1; }
 # What each example must print: its own replies and results, not merely a zero exit.
 declare -A expect=(

@@ -14,6 +14,7 @@
 #include "support/cases.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/german_texts.h"
 #include "support/host_window.h"
 #include "support/input.h"
 #include "support/sheet.h"
@@ -89,8 +90,8 @@ TEST_F(DeviceSheet, OneTabPerPresentDeviceInAscendingOrderWithOkAndCancelOnly) {
     const std::string file = Section(2, {0, 1, 1, 0, 60}) + Section(5, {0, 1, 1, 0, 60});
     zt::WriteIni(file);
     int result = zt::RunDeviceSheet([](HWND sheet) {
-        EXPECT_EQ(zt::TextOf(sheet), "RO-ZO and ZU-Dozozuva Configuration");
-        EXPECT_EQ(zt::TabTexts(sheet), (Strings{"Ger\xE4t 2", "Ger\xE4t 5"}));
+        EXPECT_EQ(zt::WideTextOf(sheet), zt::kSheetTitle);
+        EXPECT_EQ(zt::TabTextsW(sheet), (std::vector<std::wstring>{zt::PageCaption(2), zt::PageCaption(5)}));
         EXPECT_EQ(zt::SelectedTab(sheet), 0);
         HWND page = zt::CurrentPage(sheet);
         ASSERT_NE(page, nullptr);

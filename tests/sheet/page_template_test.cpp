@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "resource.h"
+#include "support/code_page.h"
+#include "support/german_texts.h"
 #include "support/resources.h"
 
 namespace {
 
-// What a control of the page's layout is: kind, id, text, rectangle and styles.
+// What a control of the page's layout is beside its id and text (support/german_texts.h): kind,
+// rectangle and styles.
 struct Item {
     std::string cls;
-    int id;
-    std::string text;  // "#n" for an ordinal (the icon resource of an icon static)
     short x, y, cx, cy;
     DWORD style;
 };
@@ -26,36 +27,37 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_DISABLED | kChild;
 constexpr int kNone = -1;
 
+// In template order, row for row with zt::kDevicePageTexts.
 const Item kExpected[] = {
-    {"Button", IDC_DEDICATED, "Wird f\xFCr einen speziellen Monitor benutzt", 13, 7, 157, 10,
+    {"Button", 13, 7, 157, 10,
      BS_AUTOCHECKBOX | WS_TABSTOP | kChild},
-    {"Button", kNone, "Ziel w\xE4hlen", 14, 18, 302, 45, BS_GROUPBOX | kChild},
-    {"Button", IDC_TARGET_1, "Digitale Matrix", 23, 32, 60, 9,
+    {"Button", 14, 18, 302, 45, BS_GROUPBOX | kChild},
+    {"Button", 23, 32, 60, 9,
      BS_AUTORADIOBUTTON | WS_DISABLED | WS_GROUP | kChild},
-    {"Button", IDC_TARGET_2, "Spot Monitor", 23, 48, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
-    {"Button", IDC_TARGET_3, "TV Quad", 174, 32, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
-    {"Button", IDC_TARGET_4, "Matrix", 174, 48, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
-    {"ComboBox", IDC_OUTPUTS_1, "", 87, 29, 68, 127, kList},
-    {"ComboBox", IDC_OUTPUTS_2, "", 87, 46, 68, 63, kList},
-    {"ComboBox", IDC_OUTPUTS_3, "", 238, 29, 68, 137, kList},
-    {"ComboBox", IDC_OUTPUTS_4, "", 238, 45, 68, 137, kList},
-    {"Button", kNone, "Steuermodus", 14, 65, 302, 44, BS_GROUPBOX | kChild},
-    {"Button", IDC_MODE_KEYBOARD, "Steuern mit RO-ZO oder mit RO-ZO und ZU-Dozozuva", 23, 77, 216, 8,
+    {"Button", 23, 48, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
+    {"Button", 174, 32, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
+    {"Button", 174, 48, 60, 9, BS_AUTORADIOBUTTON | WS_DISABLED | kChild},
+    {"ComboBox", 87, 29, 68, 127, kList},
+    {"ComboBox", 87, 46, 68, 63, kList},
+    {"ComboBox", 238, 29, 68, 137, kList},
+    {"ComboBox", 238, 45, 68, 137, kList},
+    {"Button", 14, 65, 302, 44, BS_GROUPBOX | kChild},
+    {"Button", 23, 77, 216, 8,
      BS_AUTORADIOBUTTON | BS_MULTILINE | WS_DISABLED | WS_GROUP | kChild},
-    {"Button", IDC_MODE_JOYSTICK, "Steuern mit ZU-Dozozuva", 23, 93, 138, 8,
+    {"Button", 23, 93, 138, 8,
      BS_AUTORADIOBUTTON | BS_MULTILINE | WS_DISABLED | kChild},
-    {"Edit", IDC_IDLE_EDIT, "", 190, 100, 32, 12,
+    {"Edit", 190, 100, 32, 12,
      ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED | WS_TABSTOP | WS_CHILD},
-    {"msctls_updown32", IDC_IDLE_SPIN, "", 216, 100, 11, 14,
+    {"msctls_updown32", 216, 100, 11, 14,
      UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS |
          WS_DISABLED | WS_CHILD},
-    {"Static", IDC_IDLE_LABEL, "Idle time:", 140, 100, 34, 9, SS_LEFT | WS_DISABLED | WS_GROUP | WS_CHILD},
-    {"Static", kNone, "Sec.", 238, 100, 20, 9, SS_LEFT | WS_DISABLED | WS_GROUP | WS_CHILD},
-    {"Static", IDC_HINT_ICON_JOYSTICK, "#325", 261, 88, 20, 20, SS_ICON | SS_NOTIFY | WS_DISABLED | WS_CHILD},
-    {"Static", IDC_HINT_JOYSTICK, "Static", 261, 87, 20, 18,
+    {"Static", 140, 100, 34, 9, SS_LEFT | WS_DISABLED | WS_GROUP | WS_CHILD},
+    {"Static", 238, 100, 20, 9, SS_LEFT | WS_DISABLED | WS_GROUP | WS_CHILD},
+    {"Static", 261, 88, 20, 20, SS_ICON | SS_NOTIFY | WS_DISABLED | WS_CHILD},
+    {"Static", 261, 87, 20, 18,
      SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | WS_GROUP | WS_CHILD},
-    {"Static", IDC_HINT_ICON_KEYBOARD, "#325", 261, 72, 20, 20, SS_ICON | SS_NOTIFY | WS_DISABLED | WS_CHILD},
-    {"Static", IDC_HINT_KEYBOARD, "Static", 261, 72, 20, 18,
+    {"Static", 261, 72, 20, 20, SS_ICON | SS_NOTIFY | WS_DISABLED | WS_CHILD},
+    {"Static", 261, 72, 20, 18,
      SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | WS_GROUP | WS_CHILD},
 };
 
@@ -70,21 +72,23 @@ TEST(DevicePageTemplate, EveryPageCarriesTheLayoutWithItsOwnCaption) {
         SCOPED_TRACE("template " + std::to_string(150 + page));
         zt::DialogTemplate t;
         ASSERT_TRUE(zt::LoadDialogTemplate(150 + page, t));
-        EXPECT_EQ(t.caption, "Ger\xE4t " + std::to_string(page));
+        EXPECT_EQ(zt::From1252(t.caption), zt::PageCaption(page));
         EXPECT_EQ(t.face, "Arial");
         EXPECT_EQ(t.points, 8);
         EXPECT_EQ(t.cx, 325);
         EXPECT_EQ(t.cy, 115);
-        ASSERT_EQ(t.items.size(), sizeof kExpected / sizeof kExpected[0]);
+        ASSERT_EQ(t.items.size(), std::size(kExpected));
+        ASSERT_EQ(t.items.size(), std::size(zt::kDevicePageTexts));
         for (size_t i = 0; i < t.items.size(); ++i) {
             const zt::TemplateItem& got = t.items[i];
             const Item& want = kExpected[i];
-            SCOPED_TRACE("control " + std::to_string(i) + " (" + want.text + ")");
+            const zt::PageText& text = zt::kDevicePageTexts[i];
+            SCOPED_TRACE("control " + std::to_string(i) + " (" + zt::Utf8(text.text) + ")");
             EXPECT_EQ(got.cls, want.cls);
             // A control without an id carries -1, as a 16- or 32-bit value.
-            EXPECT_TRUE(static_cast<int>(got.id) == want.id || (want.id == kNone && (got.id & 0xFFFF) == 0xFFFF))
+            EXPECT_TRUE(static_cast<int>(got.id) == text.id || (text.id == kNone && (got.id & 0xFFFF) == 0xFFFF))
                 << got.id;
-            EXPECT_EQ(got.text, want.text);
+            EXPECT_EQ(zt::Utf8(zt::From1252(got.text)), zt::Utf8(text.text));
             EXPECT_EQ(got.x, want.x);
             EXPECT_EQ(got.y, want.y);
             EXPECT_EQ(got.cx, want.cx);

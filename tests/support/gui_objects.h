@@ -7,10 +7,10 @@
 
 namespace zt {
 
-// GetGuiResources where the platform counts; Wine reports 0 there, so the count is derived from
-// its handle tables instead: both hand out the most recently freed slot first and then fresh
-// slots in order, so the highest slot reached while holding many new objects at once grows by
-// exactly the number of objects in use.
+// GetGuiResources where the platform counts. Wine reports 0 there, so the objects of this process
+// are counted one by one: its windows, its menus, icons, cursors and accelerator tables, and the
+// used slots of its GDI table. Objects of other processes are never counted, so a test that runs
+// beside others sees only what it made itself.
 DWORD GdiObjectsInUse();
 DWORD UserObjectsInUse();
 

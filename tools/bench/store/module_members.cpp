@@ -1,0 +1,34 @@
+// The module's members, found by their decorated Microsoft names as a host of that ABI binds
+// them, and the check that the module read what the bare side read.
+#include <cstring>
+
+#include "store/store_bench.h"
+
+namespace store_bench {
+
+using bench::Fail;
+
+Members FindMembers(HMODULE dll) {
+    auto find = [dll](const char* name) {
+        FARPROC p = ::GetProcAddress(dll, name);
+        if (!p) Fail("%s does not export %s", kModule, name);
+        return reinterpret_cast<void*>(p);
+    };
+    Members m;
+    m.newSetting = reinterpret_cast<MemberFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
+    m.deleteSetting = reinterpret_cast<MemberFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
+    m.saveAll = reinterpret_cast<MemberFn>(find("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ"));
+    m.doModal = reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
+    m.newKeyboard = reinterpret_cast<MemberFn>(find("??0ZoKeyboardData@@QAE@XZ"));
+    m.deleteKeyboard = reinterpret_cast<MemberFn>(find("??1ZoKeyboardData@@QAE@XZ"));
+    return m;
+}
+
+void CheckDevices(const char* what, const ZoJoystickSetting& s, const Devices& d) {
+    for (int i = 0; i < kDevices; ++i)
+        if (std::memcmp(s.m_pSetting[i], &d.records[i], sizeof(_JoystickSetting)) != 0 || s.m_bPresent[i] != d.present[i])
+            Fail("%s: device %d differs between the module and the bare side", what, i + 1);
+}
+
+
+}  // namespace store_bench

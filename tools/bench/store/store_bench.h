@@ -1,0 +1,93 @@
+// What the files of the store benchmark share: the sample settings, the module's members called
+// as a Microsoft-ABI host calls them, the bare platform's reading of the same settings, and the
+// ways of timing. Each subject's figures are in a file of their own (store_bench.cpp lists them).
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "ZOVazaRid_UI.h"
+#include "bench_common.h"
+
+namespace store_bench {
+
+inline const char kModule[] = "ZOVazaRid_UI.dll";
+inline const char kIni[] = "RukFKey.ini";
+constexpr int kDevices = 8;
+
+// Every device present. The sections take every path of the store's reading: all five keys,
+// four, bMonopoly alone, and a missing section.
+inline const char kSampleIni[] =
+    "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n"
+    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
+    "[ZoJoystick3]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
+    "[ZoJoystick4]\r\nbMonopoly=1\r\nSelect=4\r\nWithZOKB=0\r\nVideoOut=7\r\nIdleTime=600\r\n"
+    "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=3\r\nIdleTime=45\r\n"
+    "[ZoJoystick6]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=30\r\n"
+    "[ZoJoystick7]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
+    "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
+    "ZO_F5=5,15,25\r\nZO_F6=6,16,26\r\nZO_F7=7,17,27\r\nZO_F8=8,18,28\r\n"
+    "[ZoFunctionKey2]\r\nZO_F1=101,111,121\r\nZO_F2=102,112,122\r\nZO_F3=103,113,123\r\n"
+    "ZO_F4=104,114,124\r\nZO_F5=105,115,125\r\nZO_F6=106,116,126\r\nZO_F7=107,117,127\r\n"
+    "ZO_F8=108,118,128\r\n"
+    "[ZoFunctionKey3]\r\nZO_F2=302\r\nZO_F5=305,315\r\n"
+    "[ZoFunctionKey5]\r\nZO_F1=501,511,521\r\nZO_F8=508,518,528\r\n";
+
+// The module loaded by main; the bare sheet takes its templates, strings and images from it.
+extern HMODULE g_dll;
+
+// --- the module's members, found by their decorated names (module_members.cpp) ----------------
+
+typedef void*(__attribute__((thiscall)) * MemberFn)(void* self);
+typedef int(__attribute__((thiscall)) * DoModalFn)(void* self, HWND parent);
+
+struct Members {
+    MemberFn newSetting, deleteSetting, saveAll, newKeyboard, deleteKeyboard;
+    DoModalFn doModal;
+};
+
+Members FindMembers(HMODULE dll);
+
+// --- the bare platform: store, table, save (bare_store.cpp) ----------------------------------
+
+struct Devices {
+    _JoystickSetting records[kDevices];
+    int present[kDevices];
+};
+void BareStore(Devices& d);
+void BareKeyboard(_FunctionKeySet (&sets)[8]);
+void BareSave(Devices& d);
+// Stops with an error when the module's records or present flags differ from the bare side's.
+void CheckDevices(const char* what, const ZoJoystickSetting& s, const Devices& d);
+// The bare platform's modal sheet of the eight pages (bare_sheet.cpp).
+int BareSheet(Devices& d);
+
+// --- timing (measure.cpp) ---------------------------------------------------------------------
+
+template <class F>
+double TimeUs(F&& f) {
+    const LONGLONG start = bench::Now();
+    f();
+    return bench::Us(bench::Now() - start);
+}
+double HeapKb();
+double PrivateKb();
+// Runs `module`, `bare` and `bare` again `runs` times each, in a rotation that changes which goes
+// first, after one warm-up of each: the two bare series measure the machine's noise in the very
+// rotation that measures the module.
+void Rotate(int runs, const std::function<double()>& module, const std::function<double()>& bare,
+            std::vector<double>& tm, std::vector<double>& tb, std::vector<double>& tn);
+
+// --- the subjects ------------------------------------------------------------------------------
+
+// 1 to 3: the store, the function-key table and the save (store_figures.cpp).
+void MeasureStoreTableAndSave(const Members& m, int runs);
+// 4: the device sheet; `steps` prints where the two sides differ (sheet_figures.cpp).
+void MeasureSheet(const Members& m, int runs, bool steps);
+// The sheet's requests to the window server, between markers a trace shows (sheet_requests.cpp).
+void MarkSheetRequests(const Members& m, int runs);
+// 5 and 6: loading and unloading, and the first load (load_figures.cpp). The module must be free.
+void MeasureLoading(int runs);
+
+}  // namespace store_bench
