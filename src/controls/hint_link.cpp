@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <string.h>
 #include <wchar.h>
 
 #include "controls/text_popup.h"
@@ -25,6 +26,9 @@ SIZE Extent(HDC dc, const base::WideText& text) {
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
 }
+
+// Where PtInRect says so: the left and top edges are inside, the right and bottom ones are not.
+bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace
 
@@ -56,7 +60,8 @@ HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF 
             ResizeTo(extent);
         }
     }
-    m_hHandCursor = ::LoadCursorW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR));
+    m_hHandCursor = static_cast<HCURSOR>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR),
+                                                       IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     m_bReady = plainMade;
     return m_bReady ? kReady : kNotReady;
 }
@@ -163,7 +168,7 @@ LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 LRESULT HintLink::OnMouseMove(WPARAM wp, LPARAM lp) {
     if (m_bReady) {
         POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        if (::PtInRect(&m_rcHot, p)) {
+        if (Inside(m_rcHot, p)) {
             if (!m_bHover) {
                 ::SetCapture(hwnd());
                 m_bHover = true;
@@ -185,7 +190,7 @@ LRESULT HintLink::OnLButtonDown(WPARAM wp, LPARAM lp) {
 
 LRESULT HintLink::OnLButtonUp(WPARAM wp, LPARAM lp) {
     POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    if (m_bPressed && m_bReady && ::PtInRect(&m_rcHot, p)) ShowPopup();
+    if (m_bPressed && m_bReady && Inside(m_rcHot, p)) ShowPopup();
     m_bPressed = false;
     return Default(WM_LBUTTONUP, wp, lp);
 }
@@ -225,7 +230,7 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
             m_strLast = static_cast<base::WideText&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};
-            if (!::EqualRect(&r, &m_rcHot)) {
+            if (::memcmp(&r, &m_rcHot, sizeof r) != 0) {
                 ResizeTo(extent);
                 m_rcHot = r;
             }

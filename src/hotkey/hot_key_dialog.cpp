@@ -51,29 +51,18 @@ HIMAGELIST StateImages() {
         return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
                                       IMAGE_BITMAP, 0);
     HIMAGELIST list = nullptr;
-    HBITMAP source = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
-                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    HDC screen = ::GetDC(nullptr);
-    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
-    HBITMAP scaled = ::CreateCompatibleBitmap(screen, 2 * side, side);
-    if (source && from && to && scaled) {
-        HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, scaled);
-        // Whole source pixels, so that the transparent red stays exactly red.
-        ::SetStretchBltMode(to, COLORONCOLOR);
-        const bool drawn = ::StretchBlt(to, 0, 0, 2 * side, side, from, 0, 0, 2 * kSide, kSide, SRCCOPY) != FALSE;
-        ::SelectObject(from, oldFrom);
-        ::SelectObject(to, oldTo);
-        if (drawn) list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
+    // Loaded grown to the size: growing repeats whole source pixels, so that the transparent red
+    // stays exactly red.
+    HBITMAP scaled = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
+                                                       IMAGE_BITMAP, 2 * side, side, LR_CREATEDIBSECTION));
+    if (scaled) {
+        list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
         if (list && ::ImageList_AddMasked(list, scaled, kTransparent) < 0) {
             ::ImageList_Destroy(list);
             list = nullptr;
         }
+        ::DeleteObject(scaled);
     }
-    if (scaled) ::DeleteObject(scaled);
-    if (to) ::DeleteDC(to);
-    if (from) ::DeleteDC(from);
-    ::ReleaseDC(nullptr, screen);
-    if (source) ::DeleteObject(source);
     // Marks at their own size rather than none.
     if (list == nullptr)
         list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
@@ -118,7 +107,7 @@ BOOL HotKeyDialog::OnInitDialog() {
     m_listKeys.Bind(hwnd(), IDC_HOTKEY_LIST);
     // The check box knows three states; anything else reads as off, in the list too.
     if (m_list.m_bLock < 0 || m_list.m_bLock > 2) m_list.m_bLock = 0;
-    ::CheckDlgButton(hwnd(), IDC_HOTKEY_LOCK, static_cast<UINT>(m_list.m_bLock));
+    ::SendMessageW(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
 
     m_imgCheck.reset(StateImages());
     m_listKeys.SetImageList(m_imgCheck.get(), LVSIL_STATE);
@@ -140,7 +129,6 @@ BOOL HotKeyDialog::OnInitDialog() {
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     m_tip.Create(m_listKeys.hwnd(), hwnd());
 
-    ::SendMessageA(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
     EnableList();
     return TRUE;
 }
@@ -277,7 +265,7 @@ void HotKeyDialog::OnOK() {
                            const int row = static_cast<int>(i / 2);
                            return i % 2 == 0 ? nameAt(row) : Ticked(row) ? "1" : "0";
                        }, kNameBuffer - 1);
-    m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
+    m_list.m_bLock = static_cast<int>(::SendMessageW(Item(IDC_HOTKEY_LOCK), BM_GETCHECK, 0, 0));
     if (built) {
         m_reply.Swap(reply);
         m_bReplied = true;
@@ -380,7 +368,7 @@ void NameTip::Show(int row, bool byPointer) {
     ::SendMessageW(m_hTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     POINT corner = {cell.left + kCellPadding / 2, cell.top};
     if (!byPointer) corner.y = cell.bottom;  // below the focused row, so the row stays readable
-    ::ClientToScreen(hwnd(), &corner);
+    ::MapWindowPoints(hwnd(), nullptr, &corner, 1);
     ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(corner.x, corner.y));
     ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     m_nShown = row;

@@ -1,5 +1,7 @@
 #include "sheet/file_message.h"
 
+#include <string.h>
+
 #include "base/array.h"
 #include "base/text.h"
 #include "resource.h"
@@ -42,7 +44,7 @@ bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     static const UINT kText[] = {IDS_FILE_NOT_READ, IDS_FILE_NOT_SAVED, IDS_FILE_NOT_UNDONE};
     base::WideText form, reason;
     wchar_t path[store::kSettingsPathRoom];
-    if (!store::SettingsFilePath(path)) lstrcpyW(path, L"RukFKey.ini");
+    if (!store::SettingsFilePath(path)) ::memcpy(path, L"RukFKey.ini", sizeof L"RukFKey.ini");
     if (!ui::LoadText(kText[static_cast<int>(fault)], form) || !AppendReason(reason, error)) return false;
     const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(path), reinterpret_cast<DWORD_PTR>(reason.c_str())};
     wchar_t* text = nullptr;
@@ -66,9 +68,11 @@ public:
 protected:
     BOOL OnInitDialog() override {
         ::SetWindowTextW(hwnd(), m_caption.c_str());
-        ::SetDlgItemTextW(hwnd(), IDC_FILE_MESSAGE_TEXT, m_text.c_str());
-        ::SendDlgItemMessageW(hwnd(), IDC_FILE_MESSAGE_ICON, STM_SETICON,
-                              reinterpret_cast<WPARAM>(::LoadIconW(nullptr, MAKEINTRESOURCEW(32515))), 0);  // IDI_WARNING
+        ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_text.c_str());
+        ::SendMessageW(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
+                              reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
+                                                                 LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
+                       0);
         Layout();
         ui::CentreWindow(hwnd(), ::GetWindow(hwnd(), GW_OWNER));
         ::SetForegroundWindow(hwnd());
