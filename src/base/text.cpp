@@ -71,6 +71,11 @@ bool BasicText<Char>::AppendInt(long long value) {
 template class BasicText<char>;
 template class BasicText<wchar_t>;
 
+bool SameText(const wchar_t* a, const wchar_t* b) {
+    while (*a != L'\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
 Decimal::Decimal(long long value) {
     char* end = m_szBuffer + sizeof m_szBuffer - 1;
     *end = '\0';

@@ -35,6 +35,9 @@ using WideText = BasicText<wchar_t>;
 extern template class BasicText<char>;
 extern template class BasicText<wchar_t>;
 
+// Whether two terminated wide texts hold the same characters (what wcscmp() == 0 says).
+bool SameText(const wchar_t* a, const wchar_t* b);
+
 // An integer as signed decimal text (what "%d" gives), without the C runtime's formatting.
 class Decimal {
 public:

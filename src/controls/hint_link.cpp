@@ -127,7 +127,7 @@ void HintLink::PaintBackground(HDC dc) {
                           : nullptr;
     RECT client;
     ::GetClientRect(hwnd(), &client);
-    ::FillRect(dc, &client, brush ? brush : ::GetSysColorBrush(COLOR_3DFACE));
+    ::FillRect(dc, &client, brush ? brush : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1)));
 }
 
 void HintLink::ResizeTo(const SIZE& extent) {
@@ -226,7 +226,7 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
         ::SetTextColor(dc, TextColour(dc));
-        if (read && ::wcscmp(text.c_str(), m_strLast.c_str()) != 0) {
+        if (read && !base::SameText(text.c_str(), m_strLast.c_str())) {
             m_strLast = static_cast<base::WideText&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};

@@ -9,7 +9,6 @@
 #include "store/settings_file.h"
 #include "ui/default_owner.h"
 #include "ui/dialog.h"
-#include "ui/dispatch.h"
 #include "ui/selected_object.h"
 #include "ui/strings.h"
 #include "ui/window_dc.h"
@@ -80,16 +79,15 @@ protected:
         return TRUE;
     }
 
-    bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override {
-        static const ui::Handler<FileMessage> table[] = {
-            ui::OnCommand(IDRETRY, BN_CLICKED, &FileMessage::OnRetry),
-        };
-        return ui::Route(this, table, message, wp, lp, result);
+    // Its one command of its own: Retry (Cancel and the close box are the dialog's).
+    bool OnMessage(UINT message, WPARAM wp, LPARAM, LRESULT& result) override {
+        if (message != WM_COMMAND || LOWORD(wp) != IDRETRY || HIWORD(wp) != BN_CLICKED) return false;
+        End(IDRETRY);
+        result = 0;
+        return true;
     }
 
 private:
-    void OnRetry() { End(IDRETRY); }
-
     RECT ItemRect(int id) const {
         RECT r = {};
         ::GetWindowRect(Item(id), &r);

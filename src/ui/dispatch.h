@@ -9,8 +9,8 @@ namespace ui {
 
 // What every table entry starts with, whatever the class: what it answers to.
 struct HandlerKey {
-    UINT message;  // WM_COMMAND or WM_NOTIFY
-    UINT id;       // control id
+    WORD message;  // WM_COMMAND or WM_NOTIFY
+    WORD id;       // control id (a dialog's controls have 16-bit ids)
     UINT code;     // notification code
 };
 
@@ -31,13 +31,13 @@ struct Handler : HandlerKey {
 // BN_CLICKED, CBN_SELCHANGE, ... from control `id`.
 template <class T>
 constexpr Handler<T> OnCommand(UINT id, UINT code, void (T::*f)()) {
-    return {{WM_COMMAND, id, code}, HandlerFunction<T>(f)};
+    return {{WM_COMMAND, static_cast<WORD>(id), code}, HandlerFunction<T>(f)};
 }
 
 // WM_NOTIFY with `code` from control `id`; the handler sets the notification result.
 template <class T>
 constexpr Handler<T> OnNotify(UINT id, UINT code, void (T::*f)(NMHDR*, LRESULT*)) {
-    return {{WM_NOTIFY, id, code}, HandlerFunction<T>(f)};
+    return {{WM_NOTIFY, static_cast<WORD>(id), code}, HandlerFunction<T>(f)};
 }
 
 // The first of `count` entries, `stride` bytes apart, that answers to the message; null for none.
