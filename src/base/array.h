@@ -70,7 +70,7 @@ class Array : public detail::Block {
 public:
     Array() = default;
     Array(Array&& other) noexcept { Swap(other); }
-    Array& operator=(Array&& other) noexcept {
+    [[gnu::always_inline]] Array& operator=(Array&& other) noexcept {
         if (this != &other) {
             Clear();
             Swap(other);
@@ -87,13 +87,13 @@ public:
     T* data() { return static_cast<T*>(m_pData); }
     const T* data() const { return static_cast<const T*>(m_pData); }
 
-    bool Reserve(std::size_t count) { return Block::Reserve(count, sizeof(T)); }
+    [[gnu::always_inline]] bool Reserve(std::size_t count) { return Block::Reserve(count, sizeof(T)); }
     // Room for `count` elements more than there are.
-    bool ReserveMore(std::size_t count) {
+    [[gnu::always_inline]] bool ReserveMore(std::size_t count) {
         return count <= static_cast<std::size_t>(-1) - m_nSize && Reserve(m_nSize + count);
     }
 
-    bool Push(T value) {
+    [[gnu::always_inline]] bool Push(T value) {
         T* at = static_cast<T*>(PushSlot(sizeof(T)));
         if (at == nullptr) return false;
         *at = value;
@@ -101,13 +101,13 @@ public:
     }
 
     // Appends copies of `count` values, growing by doubling. The values may be this array's own.
-    bool Append(const T* values, std::size_t count) { return Block::Append(values, count, sizeof(T)); }
+    [[gnu::always_inline]] bool Append(const T* values, std::size_t count) { return Block::Append(values, count, sizeof(T)); }
 
     // `count` more elements, not yet written, growing by doubling; null when memory ran out.
     // Shrink takes back what was not used.
-    T* Extend(std::size_t count) { return static_cast<T*>(Block::Extend(count, sizeof(T))); }
+    [[gnu::always_inline]] T* Extend(std::size_t count) { return static_cast<T*>(Block::Extend(count, sizeof(T))); }
 
-    void Swap(Array& other) noexcept { Block::Swap(other); }
+    [[gnu::always_inline]] void Swap(Array& other) noexcept { Block::Swap(other); }
 };
 
 }  // namespace base

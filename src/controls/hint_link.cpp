@@ -2,11 +2,11 @@
 
 #include <windowsx.h>
 
-#include <string.h>
 #include <wchar.h>
 
 #include "controls/text_popup.h"
 #include "resource.h"
+#include "ui/control.h"
 #include "ui/module.h"
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
@@ -121,7 +121,7 @@ void HintLink::PaintIcon(HDC dc) {
 
 void HintLink::PaintBackground(HDC dc) {
     HWND parent = ::GetParent(hwnd());
-    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageW(
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(ui::SendTo(
                                 parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                 reinterpret_cast<LPARAM>(hwnd())))
                           : nullptr;

@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "store/checked_save.h"
 #include "store/settings_file.h"
+#include "ui/control.h"
 #include "ui/default_owner.h"
 #include "ui/dialog.h"
 #include "ui/selected_object.h"
@@ -68,7 +69,7 @@ protected:
     BOOL OnInitDialog() override {
         ::SetWindowTextW(hwnd(), m_caption.c_str());
         ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_text.c_str());
-        ::SendMessageW(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
+        ui::SendTo(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
                               reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
                                                                  LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
                        0);
@@ -88,6 +89,10 @@ protected:
     }
 
 private:
+    [[gnu::noinline]] static void Place(HWND window, int x, int y, int width, int height, UINT flags) {
+        ::SetWindowPos(window, nullptr, x, y, width, height, flags | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     RECT ItemRect(int id) const {
         RECT r = {};
         ::GetWindowRect(Item(id), &r);
@@ -104,7 +109,7 @@ private:
         {
             ui::WindowDC dc(label);
             if (!dc) return;
-            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(ui::SendTo(hwnd(), WM_GETFONT, 0, 0)));
             ::DrawTextW(dc.get(), m_text.c_str(), static_cast<int>(m_text.size()), &text,
                         DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
         }
@@ -119,16 +124,14 @@ private:
         if (clientWidth < buttonsWidth + 2 * margin) clientWidth = buttonsWidth + 2 * margin;
         const int buttonTop = textBottom + 2 * margin;
         const int clientHeight = buttonTop + (retry.bottom - retry.top) + margin;
-        ::SetWindowPos(label, nullptr, at.left, at.top, textWidth, textBottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(label, at.left, at.top, textWidth, textBottom - at.top, 0);
         const int cancelLeft = clientWidth - margin - (cancel.right - cancel.left);
-        ::SetWindowPos(Item(IDCANCEL), nullptr, cancelLeft, buttonTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ::SetWindowPos(Item(IDRETRY), nullptr, cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(Item(IDCANCEL), cancelLeft, buttonTop, 0, 0, SWP_NOSIZE);
+        Place(Item(IDRETRY), cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0, SWP_NOSIZE);
         RECT frame = {0, 0, clientWidth, clientHeight};
         ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
                              static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_EXSTYLE)));
-        ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(hwnd(), 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE);
     }
 
     const base::WideText& m_text;

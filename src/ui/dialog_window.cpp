@@ -1,5 +1,6 @@
 #include "ui/dialog_window.h"
 
+#include "ui/control.h"
 #include "ui/dispatch.h"
 
 namespace ui {
@@ -48,6 +49,12 @@ const HandlerKey* FindHandler(const HandlerKey* first, size_t count, size_t stri
     }
     return nullptr;
 }
+
+LRESULT WINAPI SendTo(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+    return ::SendMessageW(window, message, wp, lp);
+}
+
+HWND DialogWindow::Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
 bool DialogWindow::Routed(UINT message, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
