@@ -40,6 +40,11 @@ bool AppendChars(detail::Block& chars, const void* text, std::size_t length, std
 }  // namespace
 
 template <class Char>
+const Char* BasicText<Char>::c_str() const {
+    return m_arrChars.empty() ? kEmpty : m_arrChars.begin();
+}
+
+template <class Char>
 bool BasicText<Char>::Assign(const Char* text) { return Assign(text, Length(text)); }
 
 template <class Char>

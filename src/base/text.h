@@ -20,7 +20,7 @@ public:
     void Clear() { m_arrChars.Shrink(0); }
 
     // Always terminated; "" for an empty text.
-    const Char* c_str() const { return m_arrChars.empty() ? kEmpty : m_arrChars.begin(); }
+    const Char* c_str() const;
     std::size_t size() const { return m_arrChars.empty() ? 0 : m_arrChars.size() - 1; }
     bool empty() const { return size() == 0; }
 
