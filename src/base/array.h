@@ -24,114 +24,90 @@ inline std::size_t GrownCapacity(std::size_t capacity, std::size_t need, std::si
 }
 
 namespace detail {
-// The byte-level work of every Array, out of line so that it is there once: `data` becomes a
-// block of `count` elements of `size` bytes (realloc keeps the old block when it fails), or of
-// GrownCapacity's count for `need`, falling back to exactly `need`.
-bool ResizeBlock(void*& data, std::size_t& capacity, std::size_t count, std::size_t size);
-bool GrowBlock(void*& data, std::size_t& capacity, std::size_t need, std::size_t size, std::size_t minimum);
+// The byte-level work of every Array, out of line so that it is there once for every element
+// type: a block of `m_nCapacity` elements of `size` bytes, `m_nSize` of them in use (realloc
+// keeps the old block when it fails).
+class Block {
+public:
+    Block() = default;
+    ~Block() { ::free(m_pData); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    std::size_t size() const { return m_nSize; }
+    std::size_t capacity() const { return m_nCapacity; }
+    bool empty() const { return m_nSize == 0; }
+    void Shrink(std::size_t size) {
+        if (size < m_nSize) m_nSize = size;
+    }
+    void Clear();
+    void Swap(Block& other) noexcept;
+
+    // The typed wrappers' work, by element size.
+    const void* bytes() const { return m_pData; }
+    // Room for `count` elements in all, without growing again.
+    bool Reserve(std::size_t count, std::size_t size);
+    // Room for `count` more, growing by doubling; a first block one at a time holds `minimum`.
+    bool RoomFor(std::size_t count, std::size_t size, std::size_t minimum);
+    // `count` more elements, not yet written; null when memory ran out.
+    void* Extend(std::size_t count, std::size_t size);
+    // Appends copies of `count` values, which may be this block's own.
+    bool Append(const void* values, std::size_t count, std::size_t size);
+    // One more element, not yet written; null when memory ran out.
+    void* PushSlot(std::size_t size);
+
+protected:
+    void* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nCapacity = 0;
+};
 }  // namespace detail
 
 template <class T>
-class Array {
+class Array : public detail::Block {
     static_assert(std::is_trivially_copyable<T>::value, "Array holds plain values only");
 
 public:
     Array() = default;
-    ~Array() { ::free(m_pData); }
     Array(Array&& other) noexcept { Swap(other); }
-    Array& operator=(Array&& other) noexcept {
+    [[gnu::always_inline]] Array& operator=(Array&& other) noexcept {
         if (this != &other) {
             Clear();
             Swap(other);
         }
         return *this;
     }
-    Array(const Array&) = delete;
-    Array& operator=(const Array&) = delete;
 
-    std::size_t size() const { return m_nSize; }
-    // Elements there is room for without growing.
-    std::size_t capacity() const { return m_nCapacity; }
-    bool empty() const { return m_nSize == 0; }
-    T& operator[](std::size_t i) { return m_pData[i]; }
-    const T& operator[](std::size_t i) const { return m_pData[i]; }
-    T* begin() { return m_pData; }
-    T* end() { return m_pData + m_nSize; }
-    const T* begin() const { return m_pData; }
-    const T* end() const { return m_pData + m_nSize; }
-    T* data() { return m_pData; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    T* begin() { return data(); }
+    T* end() { return data() + m_nSize; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + m_nSize; }
+    T* data() { return static_cast<T*>(m_pData); }
+    const T* data() const { return static_cast<const T*>(m_pData); }
 
-    // Room for `count` elements in all, without growing again.
-    bool Reserve(std::size_t count) {
-        if (count <= m_nCapacity) return true;
-        void* data = m_pData;
-        const bool made = detail::ResizeBlock(data, m_nCapacity, count, sizeof(T));
-        m_pData = static_cast<T*>(data);
-        return made;
-    }
+    [[gnu::always_inline]] bool Reserve(std::size_t count) { return Block::Reserve(count, sizeof(T)); }
     // Room for `count` elements more than there are.
-    bool ReserveMore(std::size_t count) {
+    [[gnu::always_inline]] bool ReserveMore(std::size_t count) {
         return count <= static_cast<std::size_t>(-1) - m_nSize && Reserve(m_nSize + count);
     }
 
-    bool Push(T value) {
-        if (!RoomFor(1, 8)) return false;
-        m_pData[m_nSize++] = value;
+    [[gnu::always_inline]] bool Push(T value) {
+        T* at = static_cast<T*>(PushSlot(sizeof(T)));
+        if (at == nullptr) return false;
+        *at = value;
         return true;
     }
 
     // Appends copies of `count` values, growing by doubling. The values may be this array's own.
-    bool Append(const T* values, std::size_t count) {
-        if (count == 0) return true;
-        const bool own = values >= m_pData && values < m_pData + m_nSize;
-        const std::size_t from = own ? static_cast<std::size_t>(values - m_pData) : 0;
-        if (!RoomFor(count)) return false;
-        if (own) values = m_pData + from;
-        ::memmove(m_pData + m_nSize, values, count * sizeof(T));
-        m_nSize += count;
-        return true;
-    }
+    [[gnu::always_inline]] bool Append(const T* values, std::size_t count) { return Block::Append(values, count, sizeof(T)); }
 
     // `count` more elements, not yet written, growing by doubling; null when memory ran out.
     // Shrink takes back what was not used.
-    T* Extend(std::size_t count) {
-        if (!RoomFor(count)) return nullptr;
-        T* at = m_pData + m_nSize;
-        m_nSize += count;
-        return at;
-    }
-    void Shrink(std::size_t size) {
-        if (size < m_nSize) m_nSize = size;
-    }
+    [[gnu::always_inline]] T* Extend(std::size_t count) { return static_cast<T*>(Block::Extend(count, sizeof(T))); }
 
-    // Gives the storage back.
-    void Clear() {
-        ::free(m_pData);
-        m_pData = nullptr;
-        m_nSize = m_nCapacity = 0;
-    }
-
-    void Swap(Array& other) noexcept {
-        std::swap(m_pData, other.m_pData);
-        std::swap(m_nSize, other.m_nSize);
-        std::swap(m_nCapacity, other.m_nCapacity);
-    }
-
-private:
-    // Room for `count` more; a first block one at a time holds `minimum`.
-    bool RoomFor(std::size_t count, std::size_t minimum = 0) {
-        if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
-        const std::size_t need = m_nSize + count;
-        if (need <= m_nCapacity) return true;
-        void* data = m_pData;
-        const bool made = detail::GrowBlock(data, m_nCapacity, need, sizeof(T), minimum);
-        m_pData = static_cast<T*>(data);
-        return made;
-    }
-
-    T* m_pData = nullptr;
-    std::size_t m_nSize = 0;
-    std::size_t m_nCapacity = 0;
+    [[gnu::always_inline]] void Swap(Array& other) noexcept { Block::Swap(other); }
 };
 
 }  // namespace base

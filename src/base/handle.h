@@ -13,7 +13,7 @@ public:
 
     UniqueHandle() = default;
     explicit UniqueHandle(Handle h) : m_hHandle(h) {}
-    ~UniqueHandle() { reset(); }
+    [[gnu::always_inline]] ~UniqueHandle() { reset(); }
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
 

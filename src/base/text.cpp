@@ -13,7 +13,36 @@ std::size_t Length(const Char* text) {
     return static_cast<std::size_t>(p - text);
 }
 
+// Appends `length` characters of `width` bytes to the characters and terminator in `chars`, for
+// both widths at once.
+bool AppendChars(detail::Block& chars, const void* text, std::size_t length, std::size_t width) {
+    if (length == static_cast<std::size_t>(-1)) return false;
+    const std::size_t size = chars.empty() ? 0 : chars.size() - 1;
+    // Our own characters move with the block when it grows.
+    const char* begin = static_cast<const char*>(chars.bytes());
+    const char* from = static_cast<const char*>(text);
+    const bool own = from != nullptr && from >= begin && from < begin + chars.size() * width;
+    const std::size_t offset = own ? static_cast<std::size_t>(from - begin) : 0;
+    const bool terminated = !chars.empty();
+    chars.Shrink(size);  // the terminator goes behind the new characters
+    char* at = static_cast<char*>(chars.Extend(length + 1, width));
+    if (at == nullptr) {
+        // Within the room the text had: cannot fail.
+        if (terminated) ::memset(chars.Extend(1, width), 0, width);
+        return false;
+    }
+    if (own) from = static_cast<const char*>(chars.bytes()) + offset;
+    if (length != 0) ::memmove(at, from, length * width);  // a null text may come with length 0
+    ::memset(at + length * width, 0, width);
+    return true;
+}
+
 }  // namespace
+
+template <class Char>
+const Char* BasicText<Char>::c_str() const {
+    return m_arrChars.empty() ? kEmpty : m_arrChars.begin();
+}
 
 template <class Char>
 bool BasicText<Char>::Assign(const Char* text) { return Assign(text, Length(text)); }
@@ -31,23 +60,7 @@ bool BasicText<Char>::Append(const Char* text) { return Append(text, Length(text
 
 template <class Char>
 bool BasicText<Char>::Append(const Char* text, std::size_t length) {
-    if (length == static_cast<std::size_t>(-1)) return false;
-    const std::size_t size = this->size();
-    // Our own characters move with the block when it grows.
-    const bool own = text != nullptr && text >= m_arrChars.begin() && text < m_arrChars.end();
-    const std::size_t from = own ? static_cast<std::size_t>(text - m_arrChars.begin()) : 0;
-    const bool terminated = !m_arrChars.empty();
-    m_arrChars.Shrink(size);  // the terminator goes behind the new characters
-    Char* at = m_arrChars.Extend(length + 1);
-    if (at == nullptr) {
-        // Within the room the text had: cannot fail.
-        if (terminated) *m_arrChars.Extend(1) = Char();
-        return false;
-    }
-    if (own) text = m_arrChars.begin() + from;
-    if (length != 0) ::memmove(at, text, length * sizeof(Char));  // a null text may come with length 0
-    at[length] = Char();
-    return true;
+    return AppendChars(m_arrChars, text, length, sizeof(Char));
 }
 
 template <class Char>
@@ -62,6 +75,11 @@ bool BasicText<Char>::AppendInt(long long value) {
 
 template class BasicText<char>;
 template class BasicText<wchar_t>;
+
+bool SameText(const wchar_t* a, const wchar_t* b) {
+    while (*a != L'\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
 
 Decimal::Decimal(long long value) {
     char* end = m_szBuffer + sizeof m_szBuffer - 1;

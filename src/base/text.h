@@ -20,7 +20,7 @@ public:
     void Clear() { m_arrChars.Shrink(0); }
 
     // Always terminated; "" for an empty text.
-    const Char* c_str() const { return m_arrChars.empty() ? kEmpty : m_arrChars.begin(); }
+    const Char* c_str() const;
     std::size_t size() const { return m_arrChars.empty() ? 0 : m_arrChars.size() - 1; }
     bool empty() const { return size() == 0; }
 
@@ -34,6 +34,9 @@ using WideText = BasicText<wchar_t>;
 
 extern template class BasicText<char>;
 extern template class BasicText<wchar_t>;
+
+// Whether two terminated wide texts hold the same characters (what wcscmp() == 0 says).
+bool SameText(const wchar_t* a, const wchar_t* b);
 
 // An integer as signed decimal text (what "%d" gives), without the C runtime's formatting.
 class Decimal {

@@ -6,6 +6,7 @@
 
 #include "controls/text_popup.h"
 #include "resource.h"
+#include "ui/control.h"
 #include "ui/module.h"
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
@@ -25,6 +26,9 @@ SIZE Extent(HDC dc, const base::WideText& text) {
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
 }
+
+// Where PtInRect says so: the left and top edges are inside, the right and bottom ones are not.
+bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace
 
@@ -56,7 +60,8 @@ HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF 
             ResizeTo(extent);
         }
     }
-    m_hHandCursor = ::LoadCursorW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR));
+    m_hHandCursor = static_cast<HCURSOR>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR),
+                                                       IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     m_bReady = plainMade;
     return m_bReady ? kReady : kNotReady;
 }
@@ -116,13 +121,13 @@ void HintLink::PaintIcon(HDC dc) {
 
 void HintLink::PaintBackground(HDC dc) {
     HWND parent = ::GetParent(hwnd());
-    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(::SendMessageW(
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(ui::SendTo(
                                 parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                 reinterpret_cast<LPARAM>(hwnd())))
                           : nullptr;
     RECT client;
     ::GetClientRect(hwnd(), &client);
-    ::FillRect(dc, &client, brush ? brush : ::GetSysColorBrush(COLOR_3DFACE));
+    ::FillRect(dc, &client, brush ? brush : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1)));
 }
 
 void HintLink::ResizeTo(const SIZE& extent) {
@@ -163,7 +168,7 @@ LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 LRESULT HintLink::OnMouseMove(WPARAM wp, LPARAM lp) {
     if (m_bReady) {
         POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        if (::PtInRect(&m_rcHot, p)) {
+        if (Inside(m_rcHot, p)) {
             if (!m_bHover) {
                 ::SetCapture(hwnd());
                 m_bHover = true;
@@ -185,7 +190,7 @@ LRESULT HintLink::OnLButtonDown(WPARAM wp, LPARAM lp) {
 
 LRESULT HintLink::OnLButtonUp(WPARAM wp, LPARAM lp) {
     POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    if (m_bPressed && m_bReady && ::PtInRect(&m_rcHot, p)) ShowPopup();
+    if (m_bPressed && m_bReady && Inside(m_rcHot, p)) ShowPopup();
     m_bPressed = false;
     return Default(WM_LBUTTONUP, wp, lp);
 }
@@ -221,11 +226,11 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());
         ::SetTextColor(dc, TextColour(dc));
-        if (read && ::wcscmp(text.c_str(), m_strLast.c_str()) != 0) {
+        if (read && !base::SameText(text.c_str(), m_strLast.c_str())) {
             m_strLast = static_cast<base::WideText&&>(text);
             SIZE extent = Extent(dc, m_strLast);
             RECT r = {0, 0, extent.cx, extent.cy};
-            if (!::EqualRect(&r, &m_rcHot)) {
+            if (::memcmp(&r, &m_rcHot, sizeof r) != 0) {
                 ResizeTo(extent);
                 m_rcHot = r;
             }

@@ -22,17 +22,15 @@ constexpr int kMaxTextWidth = 360;
 // registers no window class of its own (one that would outlive an unloaded module).
 class OwnPopup : public ui::Subclass {
 public:
-    explicit OwnPopup(const WideHelpPopup& popup)
-        : m_crForeground(popup.clrForeground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOTEXT)
-                                                                      : popup.clrForeground),
-          m_crBackground(popup.clrBackground == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_INFOBK)
-                                                                      : popup.clrBackground),
-          m_rcMargins(Margins(popup.rcMargins)) {
+    explicit OwnPopup(const WideHelpPopup& popup) : m_rcMargins(Margins(popup.rcMargins)) {
+        const COLORREF tipText = ::GetSysColor(COLOR_INFOTEXT), tipBackground = ::GetSysColor(COLOR_INFOBK);
+        m_crForeground = popup.clrForeground == static_cast<COLORREF>(-1) ? tipText : popup.clrForeground;
+        m_crBackground = popup.clrBackground == static_cast<COLORREF>(-1) ? tipBackground : popup.clrBackground;
         // A fixed colour beside a system one can meet it in an unreadable pair (the scheme's
         // white tip text on pale yellow): the pop-up then takes the system's tip colours.
         if (HighContrast() || Unreadable(m_crForeground, m_crBackground)) {
-            m_crForeground = ::GetSysColor(COLOR_INFOTEXT);
-            m_crBackground = ::GetSysColor(COLOR_INFOBK);
+            m_crForeground = tipText;
+            m_crBackground = tipBackground;
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "hotkey/viewer_start.h"
 #include "resource.h"
+#include "ui/control.h"
 #include "ui/dispatch.h"
 #include "ui/module.h"
 #include "ui/strings.h"
@@ -51,29 +52,18 @@ HIMAGELIST StateImages() {
         return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
                                       IMAGE_BITMAP, 0);
     HIMAGELIST list = nullptr;
-    HBITMAP source = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
-                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    HDC screen = ::GetDC(nullptr);
-    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
-    HBITMAP scaled = ::CreateCompatibleBitmap(screen, 2 * side, side);
-    if (source && from && to && scaled) {
-        HGDIOBJ oldFrom = ::SelectObject(from, source), oldTo = ::SelectObject(to, scaled);
-        // Whole source pixels, so that the transparent red stays exactly red.
-        ::SetStretchBltMode(to, COLORONCOLOR);
-        const bool drawn = ::StretchBlt(to, 0, 0, 2 * side, side, from, 0, 0, 2 * kSide, kSide, SRCCOPY) != FALSE;
-        ::SelectObject(from, oldFrom);
-        ::SelectObject(to, oldTo);
-        if (drawn) list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
+    // Loaded grown to the size: growing repeats whole source pixels, so that the transparent red
+    // stays exactly red.
+    HBITMAP scaled = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
+                                                       IMAGE_BITMAP, 2 * side, side, LR_CREATEDIBSECTION));
+    if (scaled) {
+        list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
         if (list && ::ImageList_AddMasked(list, scaled, kTransparent) < 0) {
             ::ImageList_Destroy(list);
             list = nullptr;
         }
+        ::DeleteObject(scaled);
     }
-    if (scaled) ::DeleteObject(scaled);
-    if (to) ::DeleteDC(to);
-    if (from) ::DeleteDC(from);
-    ::ReleaseDC(nullptr, screen);
-    if (source) ::DeleteObject(source);
     // Marks at their own size rather than none.
     if (list == nullptr)
         list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
@@ -118,7 +108,7 @@ BOOL HotKeyDialog::OnInitDialog() {
     m_listKeys.Bind(hwnd(), IDC_HOTKEY_LIST);
     // The check box knows three states; anything else reads as off, in the list too.
     if (m_list.m_bLock < 0 || m_list.m_bLock > 2) m_list.m_bLock = 0;
-    ::CheckDlgButton(hwnd(), IDC_HOTKEY_LOCK, static_cast<UINT>(m_list.m_bLock));
+    ui::SendTo(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
 
     m_imgCheck.reset(StateImages());
     m_listKeys.SetImageList(m_imgCheck.get(), LVSIL_STATE);
@@ -140,7 +130,6 @@ BOOL HotKeyDialog::OnInitDialog() {
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     m_tip.Create(m_listKeys.hwnd(), hwnd());
 
-    ::SendMessageA(Item(IDC_HOTKEY_LOCK), BM_SETCHECK, static_cast<WPARAM>(m_list.m_bLock), 0);
     EnableList();
     return TRUE;
 }
@@ -277,7 +266,7 @@ void HotKeyDialog::OnOK() {
                            const int row = static_cast<int>(i / 2);
                            return i % 2 == 0 ? nameAt(row) : Ticked(row) ? "1" : "0";
                        }, kNameBuffer - 1);
-    m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
+    m_list.m_bLock = static_cast<int>(ui::SendTo(Item(IDC_HOTKEY_LOCK), BM_GETCHECK, 0, 0));
     if (built) {
         m_reply.Swap(reply);
         m_bReplied = true;
@@ -303,16 +292,17 @@ constexpr int kCellPadding = 6;
 // Widest line of a tip before a very long name wraps.
 constexpr int kTipWidth = 480;
 
-TTTOOLINFOW ToolOf(HWND list) {
+}  // namespace
+
+LRESULT NameTip::ToTip(UINT message, WPARAM wp, const wchar_t* text) {
     TTTOOLINFOW tool = {};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what every version of the tips takes
     tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
-    tool.hwnd = list;
+    tool.hwnd = hwnd();
     tool.uId = 1;
-    return tool;
+    tool.lpszText = const_cast<wchar_t*>(text);
+    return ui::SendTo(m_hTip, message, wp, reinterpret_cast<LPARAM>(&tool));
 }
-
-}  // namespace
 
 void NameTip::Create(HWND list, HWND owner) {
     Destroy();
@@ -329,14 +319,12 @@ bool NameTip::MakeTip() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hOwner, nullptr,
                                ui::ModuleInstance(), nullptr);
     if (m_hTip == nullptr) return false;
-    TTTOOLINFOW tool = ToolOf(hwnd());
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    if (!::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    if (!ToTip(TTM_ADDTOOLW, 0, L"")) {
         ::DestroyWindow(m_hTip);
         m_hTip = nullptr;
         return false;
     }
-    ::SendMessageW(m_hTip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
+    ui::SendTo(m_hTip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
     return true;
 }
 
@@ -361,7 +349,7 @@ void NameTip::Show(int row, bool byPointer) {
     RECT cell = {};
     cell.top = kNameColumn;
     cell.left = LVIR_LABEL;
-    if (!::SendMessageW(hwnd(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
+    if (!ui::SendTo(hwnd(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
         return Hide();
     // The name as the list shows it, read the same way, but whole.
     const char* name = m_dialog.NameOf(row);
@@ -372,25 +360,22 @@ void NameTip::Show(int row, bool byPointer) {
     wchar_t* at = text.Extend(static_cast<size_t>(chars) + 1);
     ::MultiByteToWideChar(CP_ACP, 0, name, bytes, at, chars);
     at[chars] = L'\0';
-    const int width = static_cast<int>(::SendMessageW(hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(at)));
+    const int width = static_cast<int>(ui::SendTo(hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(at)));
     if (width + 2 * kCellPadding <= cell.right - cell.left || !MakeTip()) return Hide();
 
-    TTTOOLINFOW tool = ToolOf(hwnd());
-    tool.lpszText = at;
-    ::SendMessageW(m_hTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    ToTip(TTM_UPDATETIPTEXTW, 0, at);
     POINT corner = {cell.left + kCellPadding / 2, cell.top};
     if (!byPointer) corner.y = cell.bottom;  // below the focused row, so the row stays readable
-    ::ClientToScreen(hwnd(), &corner);
-    ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(corner.x, corner.y));
-    ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    ::MapWindowPoints(hwnd(), nullptr, &corner, 1);
+    ui::SendTo(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(corner.x, corner.y));
+    ToTip(TTM_TRACKACTIVATE, TRUE, at);
     m_nShown = row;
     m_bByPointer = byPointer;
 }
 
 void NameTip::Hide() {
     if (m_hTip && m_nShown >= 0) {
-        TTTOOLINFOW tool = ToolOf(hwnd());
-        ::SendMessageW(m_hTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        ToTip(TTM_TRACKACTIVATE, FALSE, nullptr);
     }
     m_nShown = -1;
     m_bByPointer = false;
@@ -401,7 +386,7 @@ LRESULT NameTip::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE: {
         LVHITTESTINFO hit = {};
         hit.pt = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        ::SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        ui::SendTo(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         const int row = hit.iItem >= 0 && hit.iSubItem == kNameColumn && (hit.flags & LVHT_ONITEM) ? hit.iItem : -1;
         if (row != m_nPointerRow) {
             m_nPointerRow = row;

@@ -46,6 +46,8 @@ protected:
 
 private:
     bool MakeTip();
+    // Sends the tip a message about its one tool, the list, with `text` as the tool's text.
+    LRESULT ToTip(UINT message, WPARAM wp, const wchar_t* text);
     void Show(int row, bool byPointer);
     void Hide();
 

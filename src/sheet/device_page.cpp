@@ -116,7 +116,8 @@ BOOL DevicePage::OnInitDialog() {
 bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
-    hint.SetIcon(::LoadIconW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT)));
+    hint.SetIcon(static_cast<HICON>(
+        ::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
     base::WideText text;
     if (!ui::LoadText(text_id, text)) return false;
     // A hint that cannot be drawn (no window or device context) leaves the page usable; only a

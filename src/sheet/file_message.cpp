@@ -1,13 +1,15 @@
 #include "sheet/file_message.h"
 
+#include <string.h>
+
 #include "base/array.h"
 #include "base/text.h"
 #include "resource.h"
 #include "store/checked_save.h"
 #include "store/settings_file.h"
+#include "ui/control.h"
 #include "ui/default_owner.h"
 #include "ui/dialog.h"
-#include "ui/dispatch.h"
 #include "ui/selected_object.h"
 #include "ui/strings.h"
 #include "ui/window_dc.h"
@@ -42,7 +44,7 @@ bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     static const UINT kText[] = {IDS_FILE_NOT_READ, IDS_FILE_NOT_SAVED, IDS_FILE_NOT_UNDONE};
     base::WideText form, reason;
     wchar_t path[store::kSettingsPathRoom];
-    if (!store::SettingsFilePath(path)) lstrcpyW(path, L"RukFKey.ini");
+    if (!store::SettingsFilePath(path)) ::memcpy(path, L"RukFKey.ini", sizeof L"RukFKey.ini");
     if (!ui::LoadText(kText[static_cast<int>(fault)], form) || !AppendReason(reason, error)) return false;
     const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(path), reinterpret_cast<DWORD_PTR>(reason.c_str())};
     wchar_t* text = nullptr;
@@ -66,9 +68,11 @@ public:
 protected:
     BOOL OnInitDialog() override {
         ::SetWindowTextW(hwnd(), m_caption.c_str());
-        ::SetDlgItemTextW(hwnd(), IDC_FILE_MESSAGE_TEXT, m_text.c_str());
-        ::SendDlgItemMessageW(hwnd(), IDC_FILE_MESSAGE_ICON, STM_SETICON,
-                              reinterpret_cast<WPARAM>(::LoadIconW(nullptr, MAKEINTRESOURCEW(32515))), 0);  // IDI_WARNING
+        ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_text.c_str());
+        ui::SendTo(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
+                              reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
+                                                                 LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
+                       0);
         Layout();
         ui::CentreWindow(hwnd(), ::GetWindow(hwnd(), GW_OWNER));
         ::SetForegroundWindow(hwnd());
@@ -76,15 +80,18 @@ protected:
         return TRUE;
     }
 
-    bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override {
-        static const ui::Handler<FileMessage> table[] = {
-            ui::OnCommand(IDRETRY, BN_CLICKED, &FileMessage::OnRetry),
-        };
-        return ui::Route(this, table, message, wp, lp, result);
+    // Its one command of its own: Retry (Cancel and the close box are the dialog's).
+    bool OnMessage(UINT message, WPARAM wp, LPARAM, LRESULT& result) override {
+        if (message != WM_COMMAND || LOWORD(wp) != IDRETRY || HIWORD(wp) != BN_CLICKED) return false;
+        End(IDRETRY);
+        result = 0;
+        return true;
     }
 
 private:
-    void OnRetry() { End(IDRETRY); }
+    [[gnu::noinline]] static void Place(HWND window, int x, int y, int width, int height, UINT flags) {
+        ::SetWindowPos(window, nullptr, x, y, width, height, flags | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     RECT ItemRect(int id) const {
         RECT r = {};
@@ -102,7 +109,7 @@ private:
         {
             ui::WindowDC dc(label);
             if (!dc) return;
-            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(ui::SendTo(hwnd(), WM_GETFONT, 0, 0)));
             ::DrawTextW(dc.get(), m_text.c_str(), static_cast<int>(m_text.size()), &text,
                         DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
         }
@@ -117,16 +124,14 @@ private:
         if (clientWidth < buttonsWidth + 2 * margin) clientWidth = buttonsWidth + 2 * margin;
         const int buttonTop = textBottom + 2 * margin;
         const int clientHeight = buttonTop + (retry.bottom - retry.top) + margin;
-        ::SetWindowPos(label, nullptr, at.left, at.top, textWidth, textBottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(label, at.left, at.top, textWidth, textBottom - at.top, 0);
         const int cancelLeft = clientWidth - margin - (cancel.right - cancel.left);
-        ::SetWindowPos(Item(IDCANCEL), nullptr, cancelLeft, buttonTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ::SetWindowPos(Item(IDRETRY), nullptr, cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(Item(IDCANCEL), cancelLeft, buttonTop, 0, 0, SWP_NOSIZE);
+        Place(Item(IDRETRY), cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0, SWP_NOSIZE);
         RECT frame = {0, 0, clientWidth, clientHeight};
         ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
                              static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_EXSTYLE)));
-        ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(hwnd(), 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE);
     }
 
     const base::WideText& m_text;

@@ -46,8 +46,6 @@ bool SameName(const wchar_t* a, const char* b) {
     return *a == L'\0' && *b == '\0';
 }
 
-bool Same(const wchar_t* a, const wchar_t* b) { return ::wcscmp(a, b) == 0; }
-
 // A section line's key: the text before its first '=' (all of a line without one).
 bool LineKeyIs(const wchar_t* line, const char* key) {
     size_t n = 0;
@@ -74,7 +72,7 @@ bool SameLines(const wchar_t* a, const wchar_t* b, bool skipSaved) {
         while (skipSaved && *a != L'\0' && IsSavedKey(a)) a = Next(a);
         while (skipSaved && *b != L'\0' && IsSavedKey(b)) b = Next(b);
         if (*a == L'\0' || *b == L'\0') return *a == *b;
-        if (!Same(a, b)) return false;
+        if (!base::SameText(a, b)) return false;
         a = Next(a);
         b = Next(b);
     }
@@ -116,7 +114,7 @@ bool HoldsSave(const ProfileView& before, const ProfileView& after, _JoystickSet
     size_t kept = 0;
     for (size_t i = 0; i < after.count(); ++i) {
         const int device = SavedDevice(after.name(i), present, records);
-        if (kept < before.count() && Same(before.name(kept), after.name(i))) {
+        if (kept < before.count() && base::SameText(before.name(kept), after.name(i))) {
             if (!SameLines(before.lines(kept), after.lines(i), device >= 0)) return false;
             ++kept;
         } else if (device < 0) {

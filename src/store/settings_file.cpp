@@ -1,6 +1,7 @@
 #include "store/settings_file.h"
 
 #include <string.h>
+#include <wchar.h>
 
 #include "store/profile_file.h"
 
@@ -36,27 +37,28 @@ constexpr wchar_t kLockPrefix[] = L"Local\\ZOVazaRid_UI settings ";
 constexpr size_t kLockPrefixLength = sizeof kLockPrefix / sizeof kLockPrefix[0] - 1;
 
 void LockName(const wchar_t* path, wchar_t (&name)[MAX_PATH]) {
-    size_t length = 0;
-    unsigned hash = 2166136261u;
-    for (; path[length] != L'\0'; ++length) {
-        wchar_t c = path[length];
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-        hash = (hash ^ c) * 16777619u;
-    }
+    const size_t length = ::wcslen(path);
     size_t at = 0;
     for (; at < kLockPrefixLength; ++at) name[at] = kLockPrefix[at];
-    size_t from = 0;
-    if (kLockPrefixLength + length >= MAX_PATH) {
-        for (int shift = 28; shift >= 0; shift -= 4) name[at++] = L"0123456789abcdef"[(hash >> shift) & 15];
-        name[at++] = L' ';
-        from = length - (MAX_PATH - 1 - at);
-    }
-    for (size_t i = from; i < length; ++i) {
+    // The hash and a space go first, but are known only once the whole path has been read.
+    const size_t hashAt = at;
+    const bool cut = kLockPrefixLength + length >= MAX_PATH;
+    if (cut) at += 9;
+    const size_t from = cut ? length - (MAX_PATH - 1 - at) : 0;
+    unsigned hash = 2166136261u;
+    for (size_t i = 0; i < length; ++i) {
         wchar_t c = path[i];
         if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-        name[at++] = c == L'\\' ? L'/' : c;
+        hash = (hash ^ c) * 16777619u;
+        if (i >= from) name[at++] = c == L'\\' ? L'/' : c;
     }
     name[at] = L'\0';
+    if (!cut) return;
+    for (int digit = 0; digit < 8; ++digit) {
+        const unsigned d = (hash >> (28 - 4 * digit)) & 15;
+        name[hashAt + digit] = static_cast<wchar_t>(d < 10 ? L'0' + d : L'a' + d - 10);
+    }
+    name[hashAt + 8] = L' ';
 }
 
 // Reads a list of terminated texts, ended by an empty one, that `read(buffer, size)` hands out

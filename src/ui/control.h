@@ -5,6 +5,10 @@
 
 namespace ui {
 
+// SendMessageW, out of line (ui/dialog_window.cpp), for every window the module talks to: the
+// module then carries one relocated call of the platform's function, not one for every site.
+LRESULT WINAPI SendTo(HWND window, UINT message, WPARAM wp, LPARAM lp);
+
 class Control {
 public:
     Control() = default;
@@ -19,7 +23,7 @@ public:
     void Enable(bool on) const { ::EnableWindow(m_hWnd, on ? TRUE : FALSE); }
     // Sent as a wide message: a text that the message carries is a wide string.
     LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const {
-        return ::SendMessageW(m_hWnd, message, wp, lp);
+        return SendTo(m_hWnd, message, wp, lp);
     }
 
 protected:

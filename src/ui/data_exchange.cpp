@@ -1,6 +1,7 @@
 #include "ui/data_exchange.h"
 
 #include "base/number.h"
+#include "ui/control.h"
 
 namespace ui {
 namespace {
@@ -41,7 +42,8 @@ void DataExchange::Text(int id, unsigned& value) {
     wchar_t text[64] = L"";
     const int room = static_cast<int>(sizeof text / sizeof text[0]);
     // Only a text that filled the buffer may have been cut; its length tells.
-    if (::GetWindowTextW(control, text, room) >= room - 1 && ::GetWindowTextLengthW(control) >= room) {
+    if (ui::SendTo(control, WM_GETTEXT, room, reinterpret_cast<LPARAM>(text)) >= room - 1 &&
+        ui::SendTo(control, WM_GETTEXTLENGTH, 0, 0) >= room) {
         m_bFailed = true;
         return;
     }

@@ -1,5 +1,8 @@
 #include "ui/dialog_window.h"
 
+#include "ui/control.h"
+#include "ui/dispatch.h"
+
 namespace ui {
 namespace {
 
@@ -23,7 +26,7 @@ void CentreWindow(HWND window, HWND owner) {
         area = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
     RECT over = area;
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &over);
+    if (owner && ::IsWindowVisible(owner) && !(::GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE)) ::GetWindowRect(owner, &over);
     RECT own = {};
     if (!::GetWindowRect(window, &own)) return;
     const int width = own.right - own.left, height = own.bottom - own.top;
@@ -31,6 +34,27 @@ void CentreWindow(HWND window, HWND owner) {
     const int y = Clamp((over.top + over.bottom - height) / 2, area.top, area.bottom - height);
     ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+const HandlerKey* FindHandler(const HandlerKey* first, size_t count, size_t stride, UINT message, WPARAM wp,
+                              LPARAM lp) {
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lp);
+    if (message == WM_NOTIFY && hdr == nullptr) return nullptr;
+    const char* at = reinterpret_cast<const char*>(first);
+    for (size_t i = 0; i < count; ++i, at += stride) {
+        const HandlerKey* h = reinterpret_cast<const HandlerKey*>(at);
+        if (h->message != message) continue;
+        if (message == WM_COMMAND ? h->id == LOWORD(wp) && h->code == HIWORD(wp)
+                                  : message == WM_NOTIFY && h->id == hdr->idFrom && h->code == hdr->code)
+            return h;
+    }
+    return nullptr;
+}
+
+LRESULT WINAPI SendTo(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+    return ::SendMessageW(window, message, wp, lp);
+}
+
+HWND DialogWindow::Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
 bool DialogWindow::Routed(UINT message, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;

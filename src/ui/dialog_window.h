@@ -20,7 +20,7 @@ public:
     DialogWindow& operator=(const DialogWindow&) = delete;
 
     HWND hwnd() const { return m_hWnd; }
-    HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    HWND Item(int id) const;
 
 protected:
     // The class's message table (see dispatch.h); true when handled, with `result` set.

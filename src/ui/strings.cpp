@@ -1,6 +1,7 @@
 #include "ui/strings.h"
 
 #include "base/array.h"
+#include "ui/control.h"
 #include "ui/module.h"
 
 namespace ui {
@@ -38,11 +39,11 @@ bool LoadText(UINT id, base::Text& out) {
 
 bool WindowText(HWND hwnd, base::WideText& out) {
     out.Clear();
-    int n = ::GetWindowTextLengthW(hwnd);
+    int n = static_cast<int>(ui::SendTo(hwnd, WM_GETTEXTLENGTH, 0, 0));
     if (n <= 0) return true;
     base::Array<wchar_t> buffer;
     if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
-    int got = ::GetWindowTextW(hwnd, buffer.data(), n + 1);
+    int got = static_cast<int>(ui::SendTo(hwnd, WM_GETTEXT, static_cast<WPARAM>(n) + 1, reinterpret_cast<LPARAM>(buffer.data())));
     return out.Assign(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0);
 }
 
