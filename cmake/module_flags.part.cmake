@@ -43,6 +43,49 @@ foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a libmsvcrt.a)
 endforeach()
 set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
+# The system DLLs' import libraries in their short form, made again from every name the
+# toolchain's (long) library exports. A long import library brings a call thunk with every
+# function's import, used or not (lld keeps whatever is not in a COMDAT section: 127 unused
+# thunks, 1.5 KB of code and relocations); from short import objects lld makes a thunk only for a
+# function that is called. The module's targets find these first (-L in zo_link_as_module);
+# tests/module/check_toolchain.cmake fails when a long import object reaches the DLL. msvcrt
+# stays the copied long library above: its archive holds code the run time needs.
+find_program(ZO_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
+set(ZO_SHORT_IMPORT_DIR ${ZO_MODULE_RUNTIME_DIR}/short)
+file(MAKE_DIRECTORY ${ZO_SHORT_IMPORT_DIR})
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(zo_dlltool_args -m i386:x86-64)
+  set(zo_imp_prefix " I __imp_")
+else()
+  # -k: the DLL's names are the undecorated ones (CreateWindowExW, not CreateWindowExW@48).
+  set(zo_dlltool_args -m i386 -k)
+  set(zo_imp_prefix " I __imp__")
+endif()
+foreach(lib kernel32 user32 gdi32 comctl32 advapi32)
+  execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=lib${lib}.a
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  get_filename_component(found ${found} REALPATH)
+  if(NOT EXISTS ${found})
+    message(FATAL_ERROR "the toolchain's import library lib${lib}.a was not found")
+  endif()
+  set(short ${ZO_SHORT_IMPORT_DIR}/lib${lib}.a)
+  if(NOT EXISTS ${short} OR ${found} IS_NEWER_THAN ${short})
+    execute_process(COMMAND ${CMAKE_NM} ${found} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "${zo_imp_prefix}[^\r\n]+" entries "${symbols}")
+    list(TRANSFORM entries REPLACE "${zo_imp_prefix}" "")
+    list(REMOVE_DUPLICATES entries)
+    list(SORT entries)
+    if(NOT entries)
+      message(FATAL_ERROR "no imports found in ${found}")
+    endif()
+    string(TOUPPER ${lib} dll)
+    list(JOIN entries "\n" exports)
+    file(WRITE ${ZO_SHORT_IMPORT_DIR}/${lib}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
+    execute_process(COMMAND ${ZO_DLLTOOL} ${zo_dlltool_args} -d ${ZO_SHORT_IMPORT_DIR}/${lib}.def -l ${short}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
+
 # llvm-readobj reads the built DLL's import and export tables, llvm-pdbutil its PDB (the checks in
 # tests/).
 find_program(ZO_READOBJ NAMES llvm-readobj-14 llvm-readobj REQUIRED)
@@ -71,7 +114,8 @@ function(zo_link_as_module target)
   # -Brepro: the time stamps of the PE header and debug directory, and the PDB's signature, are
   # a hash of the output, so that the same sources give the same bytes, and yet each build its
   # own key on a symbol server.
-  target_link_options(${target} PRIVATE -nostdlib ${ZO_DLL_STARTUP} -Wl,--gc-sections
+  # -L first: the short import libraries above take the place of the toolchain's.
+  target_link_options(${target} PRIVATE -nostdlib -L${ZO_SHORT_IMPORT_DIR} ${ZO_DLL_STARTUP} -Wl,--gc-sections
                       -Wl,--exclude-all-symbols -Wl,--disable-runtime-pseudo-reloc -Wl,--Xlink=-Brepro)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:zo_module_runtime>)
   target_link_libraries(${target} PRIVATE -Wl,--start-group ${ZO_MODULE_RUNTIME_DIR}/libmingw32.a

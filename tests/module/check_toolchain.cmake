@@ -4,6 +4,8 @@
 #   - no unwind tables (.eh_frame) and nothing that registers them (__register_frame_info, the
 #     lookup of libgcc_s): the run time is linked without crtbegin and copied without them
 #   - no .tls or .buildid section of their own: both are merged into the read-only data
+#   - no object of the toolchain's long import libraries of KERNEL32, USER32, GDI32, COMCTL32 and
+#     ADVAPI32: the DLL imports them through the short ones the build makes
 #   - the exports are exactly the names of the .def file, with ordinal base 1 (ordinal_base.pl)
 #   - the DLL weighs at most MAX_BYTES; over it, the objects that grew are named
 # -DDLL=<shipped DLL> -DLINKED=<the DLL as linked> -DPDB=<pdb> -DMAP=<link map> -DDEF=<.def>
@@ -85,6 +87,19 @@ foreach(file ${DLL} ${LINKED})
 endforeach()
 if(zo_map_unwind)
   list(APPEND faults "unwind tables (.eh_frame) in the DLL from: ${zo_map_unwind}")
+endif()
+# The five system DLLs are imported through the short import libraries the build makes
+# (module_flags.part.cmake): an object of the toolchain's long ones brings a thunk per function,
+# called or not.
+set(long_imports "")
+foreach(object IN LISTS zo_map_objects)
+  if(object MATCHES "^lib(kernel32|user32|gdi32|comctl32|advapi32)(_def)?(h|t|s[0-9]+)\\.o$")
+    list(APPEND long_imports "${object}")
+  endif()
+endforeach()
+if(long_imports)
+  list(LENGTH long_imports n)
+  list(APPEND faults "${n} objects of the toolchain's long import libraries in the DLL (short ones not used?): ${long_imports}")
 endif()
 foreach(object IN LISTS zo_map_objects)
   if(object MATCHES "^crt(begin|end)")
