@@ -13,7 +13,6 @@
 #   which a module without exceptions never reads. No C++ library, no libgcc_s (its import
 #   library would make a 64-bit division import libgcc_s_dw2-1.dll). No runtime
 #   pseudo-relocations, and so none of the run time's relocator (src/runtime).
-# zo_delay_load_system_libraries(target): USER32, GDI32, COMCTL32 and ADVAPI32 delay-loaded.
 
 # The module is the only target linked by the C driver. For such a target CMake adds the GNU C++
 # driver's own libraries (-lstdc++ -lgcc_s, the latter the import library of libgcc_s_dw2-1.dll,
@@ -42,51 +41,8 @@ foreach(part dllcrt2.o libmingw32.a libmingwex.a libgcc.a)
 endforeach()
 set(ZO_DLL_STARTUP ${ZO_MODULE_RUNTIME_DIR}/dllcrt2.o)
 
-# The system libraries the module delay-loads (bridge/system_imports.h): a load binds only
-# KERNEL32 and msvcrt, the others are bound by the first member that needs them. lld delay-loads
-# only what it imports through short import objects, and the toolchain's import libraries are of
-# the long kind, so each is made again in short form from the names the toolchain's library
-# exports (every name, so that a new call needs no change here).
-find_program(ZO_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
-set(ZO_DELAYED_LIBRARIES USER32 GDI32 COMCTL32 ADVAPI32)
-# llvm-readobj lists the delay-loaded imports (the import checks in tests/).
+# llvm-readobj reads the built DLL's import and export tables (the checks in tests/).
 find_program(ZO_READOBJ NAMES llvm-readobj-14 llvm-readobj REQUIRED)
-set(ZO_DELAYED_DIR ${ZO_MODULE_RUNTIME_DIR}/delayed)
-file(MAKE_DIRECTORY ${ZO_DELAYED_DIR})
-set(ZO_DELAYED_IMPORT_LIBS "")
-set(ZO_DELAYED_DLLS "")
-foreach(dll IN LISTS ZO_DELAYED_LIBRARIES)
-  string(TOLOWER ${dll} lib)
-  set(found ${ZO_MINGW_ROOT}/lib/lib${lib}.a)
-  set(short ${ZO_DELAYED_DIR}/lib${lib}.a)
-  if(NOT EXISTS ${found})
-    message(FATAL_ERROR "the toolchain's import library ${found} was not found")
-  endif()
-  if(NOT EXISTS ${short} OR ${found} IS_NEWER_THAN ${short})
-    execute_process(COMMAND ${CMAKE_NM} ${found} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL " I __imp__[^\r\n]+" entries "${symbols}")
-    list(TRANSFORM entries REPLACE " I __imp__" "")
-    list(REMOVE_DUPLICATES entries)
-    list(JOIN entries "\n" exports)
-    file(WRITE ${ZO_DELAYED_DIR}/${lib}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
-    # -k: the DLL's names are the undecorated ones (CreateWindowExW, not CreateWindowExW@48).
-    execute_process(COMMAND ${ZO_DLLTOOL} -m i386 -k -d ${ZO_DELAYED_DIR}/${lib}.def -l ${short}
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-  list(APPEND ZO_DELAYED_IMPORT_LIBS ${short})
-  list(APPEND ZO_DELAYED_DLLS ${dll}.dll)
-endforeach()
-list(JOIN ZO_DELAYED_DLLS "," ZO_DELAYED_DLLS_TEXT)
-
-# zo_delay_load_system_libraries(target): the target imports the libraries above delay-loaded.
-# Their short import libraries come first on the link line, so the toolchain's long ones that
-# other targets name go unused.
-function(zo_delay_load_system_libraries target)
-  target_link_libraries(${target} PRIVATE ${ZO_DELAYED_IMPORT_LIBS})
-  foreach(dll IN LISTS ZO_DELAYED_LIBRARIES)
-    target_link_options(${target} PRIVATE -Wl,--Xlink=-delayload:${dll}.dll)
-  endforeach()
-endfunction()
 
 function(zo_module_compile_options target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Oz -ffunction-sections -fdata-sections>

@@ -4,19 +4,15 @@
 #include <windows.h>
 
 #include "bridge/module_objects.h"
-#include "bridge/system_imports.h"
 
 // Thread notifications stay on: the statically linked runtime keeps per-thread state and needs
 // them.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
         return bridge::TheModule.InitInstance() ? TRUE : FALSE;
     case DLL_PROCESS_DETACH:
         bridge::TheModule.ExitInstance();
-        // FreeLibrary: the system libraries bound on first use are given back, as the loader
-        // gives back those of the static imports. At process exit they stay, as everything does.
-        if (reserved == nullptr) bridge::ReleaseSystemImports();
         break;
     }
     return TRUE;

@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include "ZOVazaRid_UI.h"
-#include "bridge/system_imports.h"
 #include "sheet/prop_sheet.h"
 #include "store/device_present.h"
 #include "sheet/file_message.h"
@@ -43,8 +42,6 @@ ZoJoystickSetting& ZoJoystickSetting::operator=(const ZoJoystickSetting& other) 
 int ZoJoystickSetting::ZoUI_Joystick_ReadData(int index, _JoystickSetting* out, int* present) {
     // An index outside the eight records or a missing flag would write outside the object.
     if (out == nullptr || present == nullptr || index < 0 || index >= store::kDeviceCount) return 0;
-    // The registry is read through the libraries bound on first use; without them nothing is read.
-    if (!bridge::SystemImportsBound()) return 0;
     const int isPresent = store::IsDevicePresent(index);
     const _JoystickSetting r = store::ReadDevice(index);
     // out and present may be this object's own record and flag.
@@ -61,7 +58,6 @@ void ZoJoystickSetting::ZoUI_Joystick_ReadData_All() {
 }
 
 void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
-    if (!bridge::SystemImportsBound()) return;
     for (int i = 0; i < store::kDeviceCount; ++i) {
         // An absent device's section stays as it is in the file.
         if (m_bPresent[i] == 0 || m_pSetting[i] == nullptr) continue;
@@ -97,9 +93,8 @@ private:
 
 int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
     // A store without records (memory ran out when it was made) has nothing to edit or save; an
-    // OK on an empty sheet would claim a save that never happened. Without the window system's
-    // libraries there is no sheet either.
-    if (m_pSetting[0] == nullptr || !bridge::SystemImportsBound()) return -1;
+    // OK on an empty sheet would claim a save that never happened.
+    if (m_pSetting[0] == nullptr) return -1;
     const Snapshot asCalled(*this);
     // A file that is there but cannot be read gives defaults, not its settings: no page may show
     // them. Held open while it is read, it cannot be taken away in the middle.

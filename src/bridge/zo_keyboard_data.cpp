@@ -3,7 +3,6 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bridge/ptr_array.h"
-#include "bridge/system_imports.h"
 #include "store/function_keys.h"
 
 static_assert(bridge::kPtrSlots == store::kFunctionKeySetCount, "a slot for every set");
@@ -45,8 +44,8 @@ ZoKeyboardData::~ZoKeyboardData() { FreeBlocks(m_FunctionKeySets); }
 
 void ZoKeyboardData::ZoUI_Keyboard_ReadData() {
     _FunctionKeySet* blocks[store::kFunctionKeySetCount] = {};
-    if (!bridge::SystemImportsBound() || !GetBlocks(m_FunctionKeySets, blocks)) {
-        // Out of memory (or of the libraries bound on first use): an empty table, which the host sees from its size, rather than
+    if (!GetBlocks(m_FunctionKeySets, blocks)) {
+        // Out of memory: an empty table, which the host sees from its size, rather than
         // elements that point nowhere.
         FreeBlocks(m_FunctionKeySets);
         return;

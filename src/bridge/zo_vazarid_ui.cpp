@@ -7,7 +7,6 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bridge/module_objects.h"
-#include "bridge/system_imports.h"
 #include "hotkey/hot_key_dialog.h"
 #include "base/array.h"
 #include "base/string_list.h"
@@ -70,7 +69,6 @@ bool ZoVazaRidUI::ZoUI_IsDialog(const char*) { return true; }
 int ZoVazaRidUI::ZoUI_Dialog(const char* name, HWND, int, char** args) {
     if (bridge::CallbackSet == 0) return 0;
     if (name == nullptr || !IsHotKeyDialogName(name)) return 0;
-    if (!bridge::SystemImportsBound()) return 0;
     return RunRequest(args);
 }
 

@@ -1,7 +1,7 @@
 # Fails unless every DLL that ${DLL} imports, by the loader or delay-loaded, is a system DLL.
 #   READOBJ=llvm-readobj   lists both kinds of imports (objdump does not list delay-loaded ones)
 #   LOADED=a,b             also fails unless the loader binds exactly these at every load
-#   DELAYED=a,b            also fails unless exactly these are delay-loaded
+#   DELAYED=a,b            also fails unless exactly these are delay-loaded (empty: none)
 #   NEEDS=symbol           also fails unless ${DLL} contains that symbol (OBJDUMP=objdump; an
 #                          unstripped probe shows that it really uses what is checked)
 cmake_policy(SET CMP0057 NEW)
@@ -37,7 +37,7 @@ foreach(pair "LOADED;Import" "DELAYED;DelayImport")
     list(SORT want)
     set(have ${${kind}})
     list(SORT have)
-    if(NOT want STREQUAL have)
+    if(NOT "${want}" STREQUAL "${have}")
       message(FATAL_ERROR "${kind}: ${have}, not ${want}")
     endif()
   endif()

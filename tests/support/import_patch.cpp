@@ -14,16 +14,8 @@ void Write(void** slot, void* value) {
 
 struct Found {
     void** address;
-    void* original;  // the function the slot calls, also for a delay-loaded slot not bound yet
+    void* original;  // the function the slot calls
 };
-
-bool Inside(HMODULE module, const void* p) {
-    const BYTE* base = reinterpret_cast<const BYTE*>(module);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const BYTE* at = static_cast<const BYTE*>(p);
-    return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
-}
 
 bool Named(BYTE* base, const IMAGE_THUNK_DATA* name, const char* function) {
     if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) return false;
@@ -31,10 +23,7 @@ bool Named(BYTE* base, const IMAGE_THUNK_DATA* name, const char* function) {
     return std::strcmp(reinterpret_cast<const char*>(by_name->Name), function) == 0;
 }
 
-// Every import-address slot of `module` that holds `function` of `dll` (any DLL for null): those
-// the loader binds and those the module binds itself on first use (delay-loaded). A delay-loaded
-// slot that is not bound yet still points at the module's own thunk; its original is then the
-// function itself, so that a stand-in can pass calls on and the slot is left bound afterwards.
+// Every import-address slot of `module` that holds `function` of `dll` (any DLL for null).
 std::vector<Found> FindSlots(HMODULE module, const char* dll, const char* function) {
     std::vector<Found> found;
     if (!module || !function) return found;
@@ -53,27 +42,6 @@ std::vector<Found> FindSlots(HMODULE module, const char* dll, const char* functi
                 if (!Named(base, names, function)) continue;
                 void** address = reinterpret_cast<void**>(&slots->u1.Function);
                 found.push_back(Found{address, *address});
-            }
-        }
-    }
-    const IMAGE_DATA_DIRECTORY& delayed = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
-    if (delayed.VirtualAddress) {
-        for (auto* d = reinterpret_cast<IMAGE_DELAYLOAD_DESCRIPTOR*>(base + delayed.VirtualAddress); d->DllNameRVA;
-             ++d) {
-            const char* name = reinterpret_cast<const char*>(base + d->DllNameRVA);
-            if (dll && ::lstrcmpiA(name, dll) != 0) continue;
-            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->ImportNameTableRVA);
-            auto* slots = reinterpret_cast<void**>(base + d->ImportAddressTableRVA);
-            for (; names->u1.AddressOfData; ++names, ++slots) {
-                if (!Named(base, names, function)) continue;
-                void* original = *slots;
-                if (Inside(module, original)) {
-                    HMODULE library = ::GetModuleHandleA(name);
-                    if (!library) library = ::LoadLibraryA(name);
-                    original = library ? reinterpret_cast<void*>(::GetProcAddress(library, function)) : nullptr;
-                    if (!original) continue;
-                }
-                found.push_back(Found{slots, original});
             }
         }
     }
@@ -98,6 +66,11 @@ ImportPatch::~ImportPatch() {
 }
 
 bool ImportPatch::patched() const { return complete_ && !slots_.empty(); }
+
+void* BoundImport(HMODULE module, const char* dll, const char* function) {
+    const std::vector<Found> found = FindSlots(module, dll, function);
+    return found.empty() ? nullptr : found.front().original;
+}
 
 void* ImportPatch::original(const char* function) const {
     for (const Slot& s : slots_)

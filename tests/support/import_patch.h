@@ -8,10 +8,8 @@
 //
 // An import is found by its DLL's name in any case ("KERNEL32.dll" and "kernel32.dll" alike, or
 // any DLL for a null name) and by its function's exact name. Every slot that imports it is
-// patched, also when the module's import table names the DLL more than once, and also where the
-// module delay-loads the DLL (binding it on first use leaves a patched slot alone). The
-// originals are written back, in reverse order, when the patch goes out of scope; a delay-loaded
-// slot that was not bound yet is left bound to the function itself.
+// patched, also when the module's import table names the DLL more than once. The originals are
+// written back, in reverse order, when the patch goes out of scope.
 #pragma once
 #include <windows.h>
 
@@ -19,6 +17,10 @@
 #include <vector>
 
 namespace zt {
+
+// Where the loader bound `module`'s import of `function` from `dll` (any DLL for null): the
+// address its import slot holds; null when the module does not import it.
+void* BoundImport(HMODULE module, const char* dll, const char* function);
 
 class ImportPatch {
 public:
