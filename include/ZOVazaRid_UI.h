@@ -8,7 +8,7 @@
 
 // The release this header belongs to; the build takes its version from these three lines.
 #define ZOVAZARID_UI_VERSION_MAJOR 1
-#define ZOVAZARID_UI_VERSION_MINOR 0
+#define ZOVAZARID_UI_VERSION_MINOR 1
 #define ZOVAZARID_UI_VERSION_PATCH 0
 #define ZOVAZARID_UI_STRINGIZE_(x) #x
 #define ZOVAZARID_UI_STRINGIZE(x) ZOVAZARID_UI_STRINGIZE_(x)

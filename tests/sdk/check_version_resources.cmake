@@ -1,9 +1,9 @@
 # The module and the host program carry the one version in their version resources, as the
-# operator's Explorer shows them.  -DFILES=<dll;exe> -DVERSION=<major.minor.patch>
+# operator's Explorer shows them.  -DFILES=<dll;exe> -DVERSION=<major.minor.patch> -DTRIPLE=<mingw triple>
 foreach(file IN LISTS FILES)
   get_filename_component(name ${file} NAME)
   # The version resource's texts are UTF-16.
-  execute_process(COMMAND i686-w64-mingw32-strings -el ${file} OUTPUT_VARIABLE texts RESULT_VARIABLE rc)
+  execute_process(COMMAND ${TRIPLE}-strings -el ${file} OUTPUT_VARIABLE texts RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "strings failed on ${file}")
   endif()
