@@ -147,7 +147,15 @@ void Err(const char* format, ...) {
     va_end(args);
 }
 
+// x64 has one calling convention for members and everything else, and its decorated names say
+// so (QEAA: a public member with a 64-bit this; P6A: a plain function pointer).
+#if defined(_WIN64)
+#define ZO_THISCALL
+#define ZO_DECORATED(x86, x64) x64
+#else
 #define ZO_THISCALL __attribute__((thiscall))
+#define ZO_DECORATED(x86, x64) x86
+#endif
 typedef void* (ZO_THISCALL* CtorFn)(void* self);
 typedef void(ZO_THISCALL* DtorFn)(void* self);
 typedef void(ZO_THISCALL* SetCallBackFn)(void* self, VazaRidCallback* callback);
@@ -473,10 +481,14 @@ int RunHotKeys(const Options& o) {
 
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>("??0ZoVazaRidUI@@QAE@XZ");
-    auto dtor = m.Member<DtorFn>("??1ZoVazaRidUI@@QAE@XZ");
-    auto setCallBack = m.Member<SetCallBackFn>("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z");
-    auto dialog = m.Member<DialogFn>("?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAUHWND__@@HPAPAD@Z");
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoVazaRidUI@@QAE@XZ",
+                                              "??0ZoVazaRidUI@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoVazaRidUI@@QAE@XZ",
+                                              "??1ZoVazaRidUI@@QEAA@XZ"));
+    auto setCallBack = m.Member<SetCallBackFn>(ZO_DECORATED("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z",
+                                                            "?ZoUI_SetCallBack@ZoVazaRidUI@@QEAAXP6AXPEBDHPEAPEAD@Z@Z"));
+    auto dialog = m.Member<DialogFn>(ZO_DECORATED("?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAUHWND__@@HPAPAD@Z",
+                                                  "?ZoUI_Dialog@ZoVazaRidUI@@QEAAHPEBDPEAUHWND__@@HPEAPEAD@Z"));
     if (!m.Complete()) return kNoModule;
 
     // The request: lock switch, entry count, then name and mark of each hot key.
@@ -572,9 +584,12 @@ int RunDevices(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("devices takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>("??0ZoJoystickSetting@@QAE@XZ");
-    auto dtor = m.Member<DtorFn>("??1ZoJoystickSetting@@QAE@XZ");
-    auto doModal = m.Member<DoModalFn>("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z");
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoJoystickSetting@@QAE@XZ",
+                                              "??0ZoJoystickSetting@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoJoystickSetting@@QAE@XZ",
+                                              "??1ZoJoystickSetting@@QEAA@XZ"));
+    auto doModal = m.Member<DoModalFn>(ZO_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                                                    "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];
@@ -657,14 +672,16 @@ int RunKeys(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("keys takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>("??0ZoKeyboardData@@QAE@XZ");
-    auto dtor = m.Member<DtorFn>("??1ZoKeyboardData@@QAE@XZ");
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoKeyboardData@@QAE@XZ",
+                                              "??0ZoKeyboardData@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoKeyboardData@@QAE@XZ",
+                                              "??1ZoKeyboardData@@QEAA@XZ"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoKeyboardData)];
     auto* keys = static_cast<ZoKeyboardData*>(ctor(memory));
     const ZoPtrArray& sets = keys->m_FunctionKeySets;
-    Out("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", sets.m_nSize);
+    Out("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", static_cast<int>(sets.m_nSize));
     for (int k = 1; k <= 8; ++k) Out(" %-13s", ("ZO_F" + std::to_string(k)).c_str());
     Out("\n");
     for (int s = 0; s < sets.m_nSize; ++s) {
