@@ -76,7 +76,7 @@ TEST(HostLayout, FunctionKeyBlocksThroughThePointerArray) {
     // The counts the class library's pointer array holds after eight appends from SetSize(0, -1):
     // room for 1, then 4 more twice.
     EXPECT_EQ(capacity, 9);
-    EXPECT_EQ(At<int>(storage, 16), 0) << "growth step";
+    EXPECT_EQ(At<INT_PTR>(storage, ZT_ARCH(16, 32)), 0) << "growth step";
     for (int s = 0; s < 8; ++s) {
         const int* block = static_cast<const int*>(data[s]);
         ASSERT_NE(block, nullptr);
