@@ -8,9 +8,14 @@ file(MAKE_DIRECTORY ${WORK})
 set(head "#define ZOVAZARID_UI_STATIC\n#define ZOVAZARID_UI_NO_WINDOWS_H\n#include \"ZOVazaRid_UI.h\"\nextern \"C\" {\n")
 set(failed)
 set(n 0)
-# check(NAME EXPECT BODY): the generator, given a probe of BODY, refuses it saying EXPECT, or (with
-# an EXPECT of "") maps ZoUI_Answer to itself.
+# check(NAME EXPECT BODY [TABLE]): the generator, given a probe of BODY, refuses it saying EXPECT, or
+# (with an EXPECT of "") writes a table that matches TABLE, by default one that maps ZoUI_Answer to
+# itself.
 function(check name expect body)
+  set(table "\n    \\?ZoUI_Answer@ZoVazaRidUI@@[A-Z0-9_@]+ = _ZN11ZoVazaRidUI11ZoUI_AnswerEPKciPPc\n")
+  if(ARGC GREATER 3)
+    set(table "${ARGV3}")
+  endif()
   math(EXPR n "${n} + 1")
   set(n ${n} PARENT_SCOPE)
   file(WRITE ${WORK}/probe${n}.cpp "${head}${body}\n}\n")
@@ -29,8 +34,8 @@ function(check name expect body)
     set(failed ${failed} "${name}" PARENT_SCOPE)
   else()
     file(READ ${WORK}/probe${n}.def def)
-    if(NOT def MATCHES "\n    \\?ZoUI_Answer@ZoVazaRidUI@@[A-Z0-9_@]+ = _ZN11ZoVazaRidUI11ZoUI_AnswerEPKciPPc\n")
-      message("${name}: the table does not map the member to itself:\n${def}")
+    if(NOT def MATCHES "${table}")
+      message("${name}: the table is not as expected:\n${def}")
       set(failed ${failed} "${name}" PARENT_SCOPE)
     endif()
   endif()
@@ -42,6 +47,11 @@ check("two members" "more than one symbol"
 check("another class's destructor" "not the member it is named for"
       "void zo_export_dtor_ZoKeyboardData(ZoVazaRidUI* p) { p->~ZoVazaRidUI(); }")
 check("the right member" "" "void zo_export_Answer(ZoVazaRidUI* p) { p->ZoUI_Answer(0, 0, 0); }")
+# A member that takes a window handle comes once more under the NO_STRICT mangling (void*), in
+# both ABIs, mapped to the same member.
+set(modal _ZN17ZoJoystickSetting21ZoUI_Joystick_DoModalEP6HWND__)
+check("a window-handle member" "" "void zo_export_DoModal(ZoJoystickSetting* p) { p->ZoUI_Joystick_DoModal(0); }"
+      "\n    \\?ZoUI_Joystick_DoModal@ZoJoystickSetting@@[A-Z]+HPE?AUHWND__@@@Z = ${modal}\n    \\?ZoUI_Joystick_DoModal@ZoJoystickSetting@@[A-Z]+HPE?AX@Z = ${modal}\n.*\n    ${modal}\n    _ZN17ZoJoystickSetting21ZoUI_Joystick_DoModalEPv = ${modal}\n")
 if(failed)
   message(FATAL_ERROR "export probe checks failed: ${failed}")
 endif()
