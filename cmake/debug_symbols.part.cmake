@@ -20,10 +20,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # relative to the source tree.
   target_link_options(ZOVazaRid_UI PRIVATE -Wl,--pdb=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${ZO_PDB_FILE}
     -Wl,--Xlink=-pdbaltpath:${ZO_PDB_FILE} -Wl,--Xlink=-pdbsourcepath:.)
+  # The stripped DLL keeps the linker's time stamp (cmake/strip_dll.cmake).
   add_custom_command(TARGET ZOVazaRid_UI POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_NAME:ZOVazaRid_UI> ${ZO_DEBUG_FILE}
-    COMMAND ${CMAKE_STRIP} --strip-all $<TARGET_FILE_NAME:ZOVazaRid_UI>
-    COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=${ZO_DEBUG_FILE} $<TARGET_FILE_NAME:ZOVazaRid_UI>
+    COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:ZOVazaRid_UI> -DDEBUG_FILE=$<TARGET_FILE_DIR:ZOVazaRid_UI>/${ZO_DEBUG_FILE}
+            -DSTRIP=${CMAKE_STRIP} -DOBJCOPY=${CMAKE_OBJCOPY} -DOBJDUMP=${ZO_TRIPLE}-objdump
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/strip_dll.cmake
     WORKING_DIRECTORY $<TARGET_FILE_DIR:ZOVazaRid_UI>
     BYPRODUCTS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${ZO_DEBUG_FILE} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${ZO_PDB_FILE}
     COMMENT "ZOVazaRid_UI.dll stripped, symbols in ${ZO_PDB_FILE} and ${ZO_DEBUG_FILE}"

@@ -1,8 +1,10 @@
-# cmake -DBUILD=<build> -DNAME=<archive name> -DOUT=<folder> [-DSOURCE=<tree>]
+# cmake -DBUILD=<build> -DNAME=<archive name> -DFOLDER=<its top folder> -DARCH=<x86|x64>
+#       -DOUT=<folder> [-DSOURCE=<tree>]
 #       [-DSIGN_CERT=<pem> -DSIGN_KEY=<pem> [-DSIGN_PASSWORD_FILE=<file>] [-DSIGN_TIMESTAMP_URL=<url>]]
 #       -P package.cmake
-# The release archive: the SDK as `cmake --install` lays it out, under one folder NAME, in
-# OUT/NAME.zip, and OUT/NAME.zip.sha256 for `sha256sum -c`.
+# The release archive: the SDK of one architecture as `cmake --install` lays it out, under one
+# folder FOLDER (the same for both architectures), in OUT/NAME.zip, and OUT/NAME.zip.sha256 for
+# `sha256sum -c`.
 #
 # The archive is reproducible: its entries in sorted order, each with the time of the commit the
 # tree was built from (SOURCE_DATE_EPOCH where set, else the commit's time, else a fixed day) and
@@ -18,9 +20,12 @@ foreach(var SIGN_CERT SIGN_KEY SIGN_PASSWORD_FILE SIGN_TIMESTAMP_URL)
     set(${var} "$ENV{ZO_${var}}")
   endif()
 endforeach()
+if(NOT DEFINED FOLDER)
+  set(FOLDER ${NAME})
+endif()
 set(stage ${OUT}/${NAME}.stage)
 file(REMOVE_RECURSE ${stage})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${stage}/${NAME}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${stage}/${FOLDER}
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "installing into the archive's folder failed:\n${err}")
@@ -41,8 +46,8 @@ if(NOT "${SIGN_CERT}" STREQUAL "" OR NOT "${SIGN_KEY}" STREQUAL "")
   if(NOT "${SIGN_TIMESTAMP_URL}" STREQUAL "")
     list(APPEND options -ts ${SIGN_TIMESTAMP_URL})
   endif()
-  foreach(file bin/ZOVazaRid_UI.dll bin/zovazarid-host.exe)
-    set(path ${stage}/${NAME}/${file})
+  foreach(file bin/${ARCH}/ZOVazaRid_UI.dll bin/${ARCH}/zovazarid-host.exe)
+    set(path ${stage}/${FOLDER}/${file})
     file(REMOVE ${path}.signed)
     execute_process(COMMAND ${OSSLSIGNCODE} sign ${options} -in ${path} -out ${path}.signed
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -51,7 +56,7 @@ if(NOT "${SIGN_CERT}" STREQUAL "" OR NOT "${SIGN_KEY}" STREQUAL "")
     endif()
     file(RENAME ${path}.signed ${path})
   endforeach()
-  message(STATUS "signed bin/ZOVazaRid_UI.dll and bin/zovazarid-host.exe with ${SIGN_CERT}")
+  message(STATUS "signed bin/${ARCH}/ZOVazaRid_UI.dll and bin/${ARCH}/zovazarid-host.exe with ${SIGN_CERT}")
 endif()
 
 # The entries' time.
@@ -71,7 +76,7 @@ find_program(TOUCH touch)
 if(NOT ZIP)
   message(FATAL_ERROR "the archive needs zip (Debian package zip; scripts/lib/install.sh installs it)")
 endif()
-file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/${NAME}/*)
+file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/${FOLDER}/*)
 list(SORT entries)
 foreach(entry IN LISTS entries)
   execute_process(COMMAND ${TOUCH} -h -d @${epoch} ${stage}/${entry} COMMAND_ERROR_IS_FATAL ANY)

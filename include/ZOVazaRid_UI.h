@@ -8,7 +8,7 @@
 
 // The release this header belongs to; the build takes its version from these three lines.
 #define ZOVAZARID_UI_VERSION_MAJOR 1
-#define ZOVAZARID_UI_VERSION_MINOR 0
+#define ZOVAZARID_UI_VERSION_MINOR 1
 #define ZOVAZARID_UI_VERSION_PATCH 0
 #define ZOVAZARID_UI_STRINGIZE_(x) #x
 #define ZOVAZARID_UI_STRINGIZE(x) ZOVAZARID_UI_STRINGIZE_(x)
@@ -63,6 +63,14 @@ struct _FunctionKeySet {
 // The host's hot-key reply callback: dialog name, number of strings, the strings.
 typedef void(__stdcall VazaRidCallback)(const char* name, int count, char** entries);
 
+// The pointer array's size, capacity and growth step: pointer-sized, as the class library's
+// INT_PTR counts are (32 bits on 32-bit Windows, 64 bits on 64-bit Windows).
+#if defined(_WIN64)
+typedef ptrdiff_t ZoPtrArrayCount;  // __int64, which C++98 can only name through <stddef.h>
+#else
+typedef int ZoPtrArrayCount;
+#endif
+
 // Growable pointer array with the layout of the platform class library's pointer array:
 // a vtable pointer, then data, size, capacity and growth step. The module allocates and frees
 // the storage; a host only reads it. It grows as that array does: the function-key table holds
@@ -72,14 +80,14 @@ class ZoPtrArray {
 public:
     ZoPtrArray() : m_pData(0), m_nSize(0), m_nMaxSize(0), m_nGrowBy(0) {}
     virtual ~ZoPtrArray() {}
-    int GetSize() const { return m_nSize; }
-    void* GetAt(int i) const { return m_pData[i]; }
-    void* operator[](int i) const { return m_pData[i]; }
+    ZoPtrArrayCount GetSize() const { return m_nSize; }
+    void* GetAt(ZoPtrArrayCount i) const { return m_pData[i]; }
+    void* operator[](ZoPtrArrayCount i) const { return m_pData[i]; }
 
     void** m_pData;
-    int m_nSize;
-    int m_nMaxSize;
-    int m_nGrowBy;
+    ZoPtrArrayCount m_nSize;
+    ZoPtrArrayCount m_nMaxSize;
+    ZoPtrArrayCount m_nGrowBy;
 };
 
 // The hot-key settings dialog and its reply protocol. Holds no data: every instance works on the
@@ -135,16 +143,28 @@ private:
 };
 
 // Checked wherever the compiler has static_assert (C++11, or Microsoft's compiler since 2010); the
-// header itself needs no more than C++98.
-#if (defined(_M_IX86) || defined(__i386__)) && \
-    (__cplusplus >= 201103L || (defined(_MSC_VER) && !defined(__clang__) && _MSC_VER >= 1600))
+// header itself needs no more than C++98. The records and the int members are 32-bit on both
+// architectures; pointers, and the pointer array's counts, are 8 bytes on x64.
+#if (__cplusplus >= 201103L || (defined(_MSC_VER) && !defined(__clang__) && _MSC_VER >= 1600))
+#if defined(_WIN64) && (defined(_M_X64) || defined(__x86_64__))
+#define ZOVAZARID_UI_LAYOUT(x86, x64) (x64)
+#elif defined(_WIN32) && !defined(_WIN64) && (defined(_M_IX86) || defined(__i386__))
+#define ZOVAZARID_UI_LAYOUT(x86, x64) (x86)
+#endif
+#endif
+#if defined(ZOVAZARID_UI_LAYOUT)
 static_assert(sizeof(_JoystickSetting) == 20, "_JoystickSetting layout");
+static_assert(offsetof(_JoystickSetting, IdleTime) == 16, "_JoystickSetting layout");
 static_assert(sizeof(_FunctionKeySet) == 96, "_FunctionKeySet layout");
+static_assert(offsetof(_FunctionKeySet, Value3) == 64, "_FunctionKeySet layout");
 static_assert(sizeof(ZoVazaRidUI) == 1, "ZoVazaRidUI layout");
-static_assert(sizeof(ZoJoystickSetting) == 64, "ZoJoystickSetting layout");
-static_assert(offsetof(ZoJoystickSetting, m_bPresent) == 32, "ZoJoystickSetting layout");
-static_assert(sizeof(ZoPtrArray) == 20, "pointer array layout");
-static_assert(sizeof(ZoKeyboardData) == 20, "ZoKeyboardData layout");
+static_assert(sizeof(ZoJoystickSetting) == ZOVAZARID_UI_LAYOUT(64, 96), "ZoJoystickSetting layout");
+static_assert(offsetof(ZoJoystickSetting, m_bPresent) == ZOVAZARID_UI_LAYOUT(32, 64), "ZoJoystickSetting layout");
+// A vtable pointer, then m_pData, m_nSize, m_nMaxSize and m_nGrowBy, each pointer-sized.
+static_assert(sizeof(ZoPtrArrayCount) == sizeof(void*), "pointer array layout");
+static_assert(sizeof(ZoPtrArray) == ZOVAZARID_UI_LAYOUT(20, 40), "pointer array layout");
+static_assert(sizeof(ZoKeyboardData) == ZOVAZARID_UI_LAYOUT(20, 40), "ZoKeyboardData layout");
+#undef ZOVAZARID_UI_LAYOUT
 #endif
 
 #endif

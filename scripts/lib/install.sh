@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on a Debian 12 machine: the mingw-w64 i686 cross
-# compiler, 32-bit Wine, a virtual display, GoogleTest sources, clang/lld/llvm for the module (its
+# Installs what building and testing need on a Debian 12 machine: the mingw-w64 i686 and x86_64
+# cross compilers (the x86_64 one with its posix thread model, binutils and headers), 32-bit and
+# 64-bit Wine (wine64 beside wine32; Debian's wineserver then serves every prefix with the
+# 64-bit server), a virtual display, GoogleTest sources, clang/lld/llvm for the module (its
 # PDB), its crash symbols test and the MSVC-ABI host,
 # clang's run-time libraries for the native fuzz targets (libFuzzer, the sanitizers),
 # imagemagick for screenshots, Liberation Sans, which the platform's font mapper uses for the
@@ -16,7 +18,9 @@ need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-for p in cmake g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb googletest \
+for p in cmake g++-mingw-w64-i686 binutils-mingw-w64-i686 \
+         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+         wine wine32:i386 wine64 xvfb googletest \
          clang libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales \
          git zip osslsigncode openssl; do
   have_pkg "$p" || need+=("$p")

@@ -1,6 +1,7 @@
 // Constructors for hosts built with the Microsoft C++ ABI. There a constructor returns the object
 // in EAX and the host uses that value (e.g. as the result of its new-expression); GCC's
-// constructors leave EAX undefined. msvc_abi.def exports these under the decorated names.
+// constructors leave EAX undefined (on x64: RAX, and GCC's return nothing there either). The
+// generated .def (msvc_exports.cpp) exports these under the decorated names.
 #include <new>
 
 #include "ZOVazaRid_UI.h"

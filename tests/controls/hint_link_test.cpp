@@ -12,6 +12,7 @@
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
+#include "support/arch.h"
 #include "support/cases.h"
 #include "support/code_page.h"
 #include "support/driver.h"
@@ -306,7 +307,7 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
         EXPECT_EQ(r["caller"], Pointer(page));
         EXPECT_EQ(r["file"], "(null)");
         EXPECT_EQ(r["command"], "14");
-        EXPECT_EQ(r["cbStruct"], "52");
+        EXPECT_EQ(r["cbStruct"], ZT_ARCH("52", "72")) << "HH_POPUP's size on this architecture";
         EXPECT_EQ(r["hinst"], Pointer(nullptr));
         EXPECT_EQ(r["idString"], "0");
         EXPECT_EQ(r["text"], zt::Utf8(GetParam().second));

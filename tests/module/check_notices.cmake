@@ -1,7 +1,9 @@
 # THIRD-PARTY-NOTICES lists exactly what of the toolchain is in the DLL: every object of the link
 # map that is not ours is named in an "Objects in the DLL:" list, every system DLL whose import
 # stubs are linked in an "Import libraries in the DLL:" list, and neither list names anything
-# else.  -DMAP=<link map> -DNOTICES=<THIRD-PARTY-NOTICES>
+# else. One file serves both architectures: what a list names after "x86 only:" or "x64 only:"
+# (up to the next such mark) is of that architecture's DLL alone.
+#   -DMAP=<link map> -DNOTICES=<THIRD-PARTY-NOTICES> -DARCH=<x86|x64>
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/link_map.cmake)
 zo_read_link_map(${MAP})
@@ -27,19 +29,33 @@ set(list "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^ *Objects in the DLL:(.*)")
     set(list objects)
+    set(only "")
     set(line "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^ *Import libraries in the DLL:(.*)")
     set(list imports)
+    set(only "")
     set(line "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^[ \t]*$")
     set(list "")
   endif()
-  if(list STREQUAL "objects")
-    string(REGEX MATCHALL "[A-Za-z0-9_+.-]+\\.o" names "${line}")
-    list(APPEND listed_objects ${names})
-  elseif(list STREQUAL "imports")
-    string(REGEX MATCHALL "lib[a-z0-9_]+\\.a" names "${line}")
-    list(APPEND listed_imports ${names})
+  if(list STREQUAL "objects" OR list STREQUAL "imports")
+    if(list STREQUAL "objects")
+      set(pattern "[A-Za-z0-9_+.-]+\\.o")
+    else()
+      set(pattern "lib[a-z0-9_]+\\.a")
+    endif()
+    # The line in pieces at each architecture's mark, each piece taken for its architecture.
+    string(REGEX REPLACE "(x86|x64) only:" ";\\1:" pieces "${line}")
+    foreach(piece IN LISTS pieces)
+      if(piece MATCHES "^(x86|x64):(.*)")
+        set(only ${CMAKE_MATCH_1})
+        set(piece "${CMAKE_MATCH_2}")
+      endif()
+      if(only STREQUAL "" OR only STREQUAL ARCH)
+        string(REGEX MATCHALL "${pattern}" names "${piece}")
+        list(APPEND listed_${list} ${names})
+      endif()
+    endforeach()
   endif()
 endforeach()
 

@@ -39,9 +39,18 @@ macro(zo_weights out)
 endmacro()
 
 if(DEFINED WRITE_BASELINE)
-  string(CONCAT text "# What each object brought into ZOVazaRid_UI.dll (bytes, debug sections left out) when this\n"
+  # One file per architecture: module_weight.txt for x86 (build/), module_weight_x64.txt for x64
+  # (build/x64/).
+  get_filename_component(file_name ${WRITE_BASELINE} NAME)
+  set(dll ZOVazaRid_UI.dll)
+  set(bin build/bin)
+  if(file_name MATCHES "_x64\\.txt$")
+    set(dll "the x64 ZOVazaRid_UI.dll")
+    set(bin build/x64/bin)
+  endif()
+  string(CONCAT text "# What each object brought into ${dll} (bytes, debug sections left out) when this\n"
          "# file was written: tests/module/check_toolchain.cmake names what grew since. Written by\n"
-         "#   cmake -DMAP=build/bin/ZOVazaRid_UI.map -DWRITE_BASELINE=tests/module/module_weight.txt \\\n"
+         "#   cmake -DMAP=${bin}/ZOVazaRid_UI.map -DWRITE_BASELINE=tests/module/${file_name} \\\n"
          "#         -P tests/module/check_toolchain.cmake\n")
   zo_weights(parts)
   foreach(part IN LISTS parts)

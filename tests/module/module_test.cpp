@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "ZOVazaRid_UI.h"
+#include "support/arch.h"
 #include "support/code_page.h"
 
 TEST(Module, LoadsAndUnloadsByName) {
@@ -22,11 +23,15 @@ TEST(Module, RunsWithTheAnsiCodePageOfItsPrefix) {
     EXPECT_EQ(::GetACP(), expected);
 }
 
+// The class library's pointer array: a vtable pointer, the data, then size, capacity and growth
+// step, all pointer-sized (INT_PTR) on x64.
 TEST(Module, PointerArrayHasTheLayoutHostsRead) {
     ZoPtrArray a;
     const char* base = reinterpret_cast<const char*>(&a);
-    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_pData) - base, 4);
-    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nSize) - base, 8);
-    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nMaxSize) - base, 12);
-    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nGrowBy) - base, 16);
+    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_pData) - base, ZT_ARCH(4, 8));
+    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nSize) - base, ZT_ARCH(8, 16));
+    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nMaxSize) - base, ZT_ARCH(12, 24));
+    EXPECT_EQ(reinterpret_cast<const char*>(&a.m_nGrowBy) - base, ZT_ARCH(16, 32));
+    EXPECT_EQ(sizeof a.m_nSize, sizeof(INT_PTR));
+    EXPECT_EQ(sizeof a, ZT_ARCH(20u, 40u));
 }

@@ -23,13 +23,19 @@ typedef void(__stdcall VazaRidCallback)(const char* name, int count, char** entr
 
 // The host's view of the class library's pointer array: a vtable pointer, data, size, capacity,
 // growth step. The host only reads it.
+// Its counts are INT_PTR, as in the class library: 8 bytes on x64.
+#if defined(_M_X64)
+typedef __int64 HostCount;
+#else
+typedef int HostCount;
+#endif
 class HostPtrArray {
 public:
     virtual ~HostPtrArray() {}
     void** m_pData;
-    int m_nSize;
-    int m_nMaxSize;
-    int m_nGrowBy;
+    HostCount m_nSize;
+    HostCount m_nMaxSize;
+    HostCount m_nGrowBy;
 };
 
 class __declspec(dllimport) ZoVazaRidUI {
@@ -73,5 +79,10 @@ protected:
 static_assert(sizeof(_JoystickSetting) == 20, "record layout");
 static_assert(sizeof(_FunctionKeySet) == 96, "function-key block layout");
 static_assert(sizeof(ZoVazaRidUI) == 1, "bridge layout");
+#if defined(_M_X64)
+static_assert(sizeof(ZoJoystickSetting) == 96, "store layout");
+static_assert(sizeof(ZoKeyboardData) == 40, "function-key table layout");
+#else
 static_assert(sizeof(ZoJoystickSetting) == 64, "store layout");
 static_assert(sizeof(ZoKeyboardData) == 20, "function-key table layout");
+#endif

@@ -1,12 +1,12 @@
 #include "mini_rt.h"
 
 extern "C" {
-void* __cdecl memset(void* p, int c, unsigned n) {
+void* __cdecl memset(void* p, int c, decltype(sizeof 0) n) {
     unsigned char* b = static_cast<unsigned char*>(p);
     while (n--) *b++ = static_cast<unsigned char>(c);
     return p;
 }
-void* __cdecl memcpy(void* d, const void* s, unsigned n) {
+void* __cdecl memcpy(void* d, const void* s, decltype(sizeof 0) n) {
     unsigned char* to = static_cast<unsigned char*>(d);
     const unsigned char* from = static_cast<const unsigned char*>(s);
     while (n--) *to++ = *from++;
@@ -15,7 +15,7 @@ void* __cdecl memcpy(void* d, const void* s, unsigned n) {
 }
 
 // A host's new and delete; new-expressions of the module's classes go through these.
-void* operator new(unsigned size) { return HeapAlloc(GetProcessHeap(), 0, size ? size : 1); }
+void* operator new(decltype(sizeof 0) size) { return HeapAlloc(GetProcessHeap(), 0, size ? size : 1); }
 void operator delete(void* p) noexcept {
     if (p) HeapFree(GetProcessHeap(), 0, p);
 }

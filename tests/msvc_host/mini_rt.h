@@ -6,8 +6,13 @@
 
 typedef unsigned long DWORD;
 typedef unsigned int UINT;
+#if defined(_M_X64)
+typedef unsigned __int64 UINT_PTR;
+typedef __int64 LONG_PTR;
+#else
 typedef unsigned int UINT_PTR;
 typedef long LONG_PTR;
+#endif
 typedef void* HANDLE;
 typedef struct HKEY__* HKEY;
 typedef struct HINSTANCE__* HMODULE;
@@ -55,8 +60,8 @@ ZO_IMPORT long ZO_WINAPI RegDeleteKeyA(HKEY key, const char* sub);
 ZO_IMPORT long ZO_WINAPI RegCloseKey(HKEY key);
 
 // The compiler may emit calls to these for copies and zeroing.
-void* __cdecl memset(void* p, int c, unsigned n);
-void* __cdecl memcpy(void* d, const void* s, unsigned n);
+void* __cdecl memset(void* p, int c, decltype(sizeof 0) n);
+void* __cdecl memcpy(void* d, const void* s, decltype(sizeof 0) n);
 }
 
 #define ZO_HKEY_CURRENT_USER ((HKEY)(LONG_PTR)0x80000001)

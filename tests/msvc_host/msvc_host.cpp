@@ -82,17 +82,34 @@ void SetPresent(const int* devices, int count) {
 
 // --- constructors through their exported names -------------------------------------------------
 
-// Calls an exported constructor with EAX holding garbage and returns what the constructor left in
-// EAX: a Microsoft-ABI host takes that as the constructed object.
+// The decorated name of a class's default constructor: __thiscall (QAE) on x86; on x64, where
+// there is one calling convention, a member taking a 64-bit this (QEAA).
+#if defined(_M_X64)
+#define ZO_CONSTRUCTOR(cls) "??0" #cls "@@QEAA@XZ"
+#else
+#define ZO_CONSTRUCTOR(cls) "??0" #cls "@@QAE@XZ"
+#endif
+
+// Calls an exported constructor with the result register holding garbage and returns what the
+// constructor left there: a Microsoft-ABI host takes that as the constructed object.
 void* Construct(const char* decorated, void* self) {
     void* fn = GetProcAddress(GetModuleHandleA("ZOVazaRid_UI.dll"), decorated);
     CHECK(fn != nullptr);
     if (!fn) return self;
     void* result;
+#if defined(_M_X64)
+    // this in RCX, the result in RAX; the caller gives the callee 32 bytes of home space and keeps
+    // the stack 16-byte aligned, as it is in a function body.
+    __asm__ volatile("subq $32, %%rsp\n\tmovabsq $0x5A5A5A5A5A5A5A5A, %%rax\n\tcall *%%rdx\n\taddq $32, %%rsp"
+                     : "=a"(result), "+c"(self), "+d"(fn)
+                     :
+                     : "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "memory", "cc");
+#else
     __asm__ volatile("movl $0x5A5A5A5A, %%eax\n\tcall *%%edx"
                      : "=a"(result), "+c"(self), "+d"(fn)
                      :
                      : "memory", "cc");
+#endif
     return result;
 }
 
@@ -163,8 +180,8 @@ void __stdcall OnReply(const char* name, int count, char** entries) {
 
 void TestHotKeyBridge() {
     rt::Out("hot-key bridge\n");
-    alignas(4) char storage[4];
-    void* self = Construct("??0ZoVazaRidUI@@QAE@XZ", storage);
+    alignas(8) char storage[4];
+    void* self = Construct(ZO_CONSTRUCTOR(ZoVazaRidUI), storage);
     CHECK(self == storage);
     static_cast<ZoVazaRidUI*>(self)->~ZoVazaRidUI();
 
@@ -239,8 +256,8 @@ void TestStore() {
     const int present[] = {1, 2, 5};
     SetPresent(present, 3);
 
-    alignas(4) char storage[sizeof(ZoJoystickSetting)];
-    void* self = Construct("??0ZoJoystickSetting@@QAE@XZ", storage);
+    alignas(8) char storage[sizeof(ZoJoystickSetting)];
+    void* self = Construct(ZO_CONSTRUCTOR(ZoJoystickSetting), storage);
     CHECK(self == storage);
     ZoJoystickSetting* built = static_cast<ZoJoystickSetting*>(self);
     CHECK(RecordIs(*built->m_pSetting[0], 1, 3, 4, 0, 120));
@@ -337,8 +354,8 @@ void TestKeyboard() {
              "[ZoFunctionKey3]\r\nZO_F1=9,8,7\r\n"
              "[ZoFunctionKey8]\r\nZO_F8=1,2,3\r\n");
 
-    alignas(4) char storage[sizeof(ZoKeyboardData)];
-    void* self = Construct("??0ZoKeyboardData@@QAE@XZ", storage);
+    alignas(8) char storage[sizeof(ZoKeyboardData)];
+    void* self = Construct(ZO_CONSTRUCTOR(ZoKeyboardData), storage);
     CHECK(self == storage);
     ZoKeyboardData* table = static_cast<ZoKeyboardData*>(self);
     CHECK(table->m_FunctionKeySets.m_nSize == 8);

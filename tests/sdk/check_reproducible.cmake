@@ -1,6 +1,7 @@
 # Two clean clones of the commit the tree is at, in folders of different names and depths, each
 # built by itself: the DLL, its PDB, its DWARF file and the release archive are the same, byte for
-# byte. Only what the archive needs is built.  -DSOURCE=<tree> -DWORK=<scratch> -DJOBS=<n>
+# byte. Only what the archive needs is built, for the architecture of the toolchain file.
+#   -DSOURCE=<tree> -DWORK=<scratch> -DJOBS=<n> -DTOOLCHAIN=<cmake/mingw-*.cmake> -DARCH=<x86|x64>
 find_program(GIT git)
 if(NOT GIT)
   message("not a git checkout: nothing to clone")
@@ -25,9 +26,10 @@ foreach(tree IN LISTS trees)
   endif()
   # Configure, build and package, in one script per tree, so that the two run side by side.
   file(WRITE ${tree}.sh "cd '${tree}' || exit 1
-{ '${CMAKE_COMMAND}' -S . -B build -DBUILD_TESTING=OFF &&
+{ '${CMAKE_COMMAND}' -S . -B build -DBUILD_TESTING=OFF -DCMAKE_TOOLCHAIN_FILE='${tree}/cmake/${TOOLCHAIN}' &&
   '${CMAKE_COMMAND}' --build build --parallel ${JOBS} --target ${targets} &&
-  '${CMAKE_COMMAND}' -DBUILD='${tree}/build' -DNAME=release -DOUT='${tree}/build' -DSOURCE='${tree}' \\
+  '${CMAKE_COMMAND}' -DBUILD='${tree}/build' -DNAME=release -DARCH=${ARCH} -DOUT='${tree}/build' \\
+                    -DSOURCE='${tree}' \\
                     -P cmake/package.cmake
 } >log 2>&1 || { echo 'the build in ${tree} failed:' >&2; tail -40 log >&2; exit 1; }
 ")
@@ -38,7 +40,7 @@ unset(ENV{ZO_SIGN_KEY})
 unset(ENV{SOURCE_DATE_EPOCH})
 list(GET trees 0 one)
 list(GET trees 1 two)
-execute_process(COMMAND sh ${one}.sh COMMAND sh ${two}.sh RESULT_VARIABLES results OUTPUT_VARIABLE out ERROR_VARIABLE out)
+execute_process(COMMAND sh ${one}.sh COMMAND sh ${two}.sh RESULTS_VARIABLE results OUTPUT_VARIABLE out ERROR_VARIABLE out)
 foreach(rc IN LISTS results)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${out}")
@@ -62,4 +64,4 @@ if(differ)
 endif()
 file(SHA256 ${one}/build/bin/ZOVazaRid_UI.dll dll)
 file(REMOVE_RECURSE ${WORK})
-message("two builds of ${commit} in different folders: the same bytes (ZOVazaRid_UI.dll ${dll})")
+message("two ${ARCH} builds of ${commit} in different folders: the same bytes (ZOVazaRid_UI.dll ${dll})")

@@ -3,7 +3,7 @@
 # does not, the signed host program loads the signed DLL and calls it, and the signed DLL still
 # names the PDB built with it (the same GUID and age).
 #   -DBUILD=<build> -DSOURCE=<tree> -DWORK=<scratch> -DWINE_RUN=<wine-run> -DREADOBJ=<llvm-readobj>
-#   -DPDBUTIL=<llvm-pdbutil> -DPERL=<perl>
+#   -DPDBUTIL=<llvm-pdbutil> -DPERL=<perl> -DARCH=<x86|x64>
 find_program(OPENSSL openssl REQUIRED)
 find_program(OSSLSIGNCODE osslsigncode REQUIRED)
 file(REMOVE_RECURSE ${WORK})
@@ -18,10 +18,10 @@ endfunction()
 
 run(${OPENSSL} req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -days 2
     -subj "/CN=ZOVazaRid_UI test signing" -addext "extendedKeyUsage=codeSigning")
-run(${CMAKE_COMMAND} -DBUILD=${BUILD} -DNAME=signed -DOUT=${WORK} -DSOURCE=${SOURCE}
+run(${CMAKE_COMMAND} -DBUILD=${BUILD} -DNAME=signed -DARCH=${ARCH} -DOUT=${WORK} -DSOURCE=${SOURCE}
     -DSIGN_CERT=${WORK}/cert.pem -DSIGN_KEY=${WORK}/key.pem -P ${SOURCE}/cmake/package.cmake)
 run(${CMAKE_COMMAND} -E tar xf signed.zip)
-set(bin ${WORK}/signed/bin)
+set(bin ${WORK}/signed/bin/${ARCH})
 
 foreach(file ZOVazaRid_UI.dll zovazarid-host.exe)
   run(${OSSLSIGNCODE} verify -CAfile cert.pem -in ${bin}/${file})

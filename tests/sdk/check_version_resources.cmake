@@ -1,7 +1,7 @@
 # The module and the host program carry the one version in their version resources, as the
-# operator's Explorer shows them, and the commit they were built from: "1.0.0.0 (<commit>)", with
+# operator's Explorer shows them, and the commit they were built from: "1.1.0.0 (<commit>)", with
 # "-dirty" after the commit when the tree had changes.
-#   -DFILES=<dll;exe> -DVERSION=<major.minor.patch> -DSOURCE=<source tree>
+#   -DFILES=<dll;exe> -DVERSION=<major.minor.patch> -DSOURCE=<source tree> -DTRIPLE=<mingw triple>
 find_program(GIT git)
 set(commit unknown)
 if(GIT)
@@ -14,7 +14,7 @@ endif()
 foreach(file IN LISTS FILES)
   get_filename_component(name ${file} NAME)
   # The version resource's texts are UTF-16.
-  execute_process(COMMAND i686-w64-mingw32-strings -el ${file} OUTPUT_VARIABLE texts RESULT_VARIABLE rc)
+  execute_process(COMMAND ${TRIPLE}-strings -el ${file} OUTPUT_VARIABLE texts RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "strings failed on ${file}")
   endif()

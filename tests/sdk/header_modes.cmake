@@ -1,7 +1,8 @@
 # Compiles the public header as the hosts' compilers do: C++98 and C++17, GNU and Microsoft C++ ABI,
 # with <windows.h> before it, without it, and after it, warnings as errors. Each mode also proves
 # that a copy of an object that cannot be copied is refused, and that a derived class reaches the
-# protected members.  -DINCLUDE=<include dir> -DGXX=<mingw g++> -DCLANGXX=<clang++> -DWORK=<scratch>
+# protected members.  -DINCLUDE=<include dir> -DGXX=<mingw g++> -DCLANGXX=<clang++>
+# -DMSVC_TARGET=<the build's Microsoft-ABI triple> -DWORK=<scratch>
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/use.cpp [=[
 #ifdef WINDOWS_FIRST
@@ -45,7 +46,7 @@ void Copy(const ZoKeyboardData& keys) { ZoKeyboardData copy(keys); (void)copy; }
 ]=])
 
 set(gnu ${GXX} -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I${INCLUDE})
-set(msvc ${CLANGXX} --target=i686-pc-windows-msvc -fsyntax-only -Wall -Wextra -Werror -I${INCLUDE}
+set(msvc ${CLANGXX} --target=${MSVC_TARGET} -fsyntax-only -Wall -Wextra -Werror -I${INCLUDE}
     -DZOVAZARID_UI_NO_WINDOWS_H)
 # name | compiler | flags
 set(modes

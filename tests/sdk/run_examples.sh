@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs every example of an installed SDK (examples/*/run.sh, the named blocks of the integration
 # guide) exactly as it stands, under Wine, while the window closer plays the user who presses OK.
-#   run_examples.sh BUILD SDK WORK CLOSER.exe
+# ARCH (x86 or x64, the build's) goes to each run.sh, which builds its host for that architecture.
+#   run_examples.sh BUILD SDK WORK CLOSER.exe ARCH
 set -euo pipefail
-build=$1 sdk=$2 work=$3 closer=$4
-export WINEPREFIX=${ZO_WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=-all SDK=$sdk
+build=$1 sdk=$2 work=$3 closer=$4 arch=$5
+winearch=win32
+[ "$arch" = x64 ] && winearch=win64
+export WINEPREFIX=${ZO_WINEPREFIX:-$build/wineprefix} WINEARCH=$winearch WINEDEBUG=-all SDK=$sdk ARCH=$arch
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $WINEPREFIX" >&2; exit 1; }
 # What each example must print: its own replies and results, not merely a zero exit.
 declare -A expect=(

@@ -4,9 +4,10 @@
 # the DWARF file for addr2line. Each must name the module's function and its source file, by a
 # path relative to the source tree.
 #   symbolise_crash.sh WINE_RUN CRASH_HOST.exe DLL_DIR WORK LLVM_SYMBOLIZER LLVM_READOBJ LLVM_PDBUTIL
-#                      SOURCE_DIR
+#                      SOURCE_DIR TRIPLE
+# TRIPLE names the cross binutils of the DLL's architecture (i686-w64-mingw32, x86_64-w64-mingw32).
 set -euo pipefail
-wine_run=$1 host=$2 dll_dir=$3 work=$4 symbolizer=$5 readobj=$6 pdbutil=$7 source=$8
+wine_run=$1 host=$2 dll_dir=$3 work=$4 symbolizer=$5 readobj=$6 pdbutil=$7 source=$8 triple=$9
 fail() { echo "FAILED: $*" >&2; exit 1; }
 function_re='hotkey::ParseRequest|_ZN6hotkey12ParseRequest'
 # What a support engineer reads after the guide's demangling step.
@@ -35,8 +36,9 @@ $(cat "$work/pdb-summary.txt")"
 
 # winedbg, as a vendor debugs the host: its first frame is the module's function, at its line.
 cd "$work/pdb"
+# The commands come on its input: 64-bit winedbg cannot open a --file (a sharing violation).
 printf 'cont\nbt\nquit\n' >commands.txt
-"$wine_run" winedbg --file commands.txt "$(basename "$host")" | tr -d '\r' >winedbg.txt || true
+ZO_WINE_STDIN=commands.txt "$wine_run" winedbg "$(basename "$host")" | tr -d '\r' >winedbg.txt || true
 frame=$(grep -m1 '^=>0 ' winedbg.txt || true)
 echo "winedbg: $frame"
 [[ $frame =~ $function_re ]] || { cat winedbg.txt; fail "winedbg does not name the module's function"; }
@@ -58,14 +60,14 @@ echo "llvm-symbolizer | llvm-cxxfilt: $(echo $pdb_demangled)"
 [[ $pdb_demangled == *"$demangled"* ]] || fail "llvm-symbolizer | llvm-cxxfilt does not print $demangled"
 
 # gdb's side: the DWARF file, at the DLL's image base plus the offset.
-base=$(i686-w64-mingw32-objdump -p "$work/pdb/ZOVazaRid_UI.dll" | awk '$1 == "ImageBase" { print $2 }')
+base=$("$triple-objdump" -p "$work/pdb/ZOVazaRid_UI.dll" | awk '$1 == "ImageBase" { print $2 }')
 address=$(printf '0x%x' $((0x$base + offset)))
-dwarf=$(i686-w64-mingw32-addr2line -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$address")
+dwarf=$("$triple-addr2line" -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$address")
 echo "addr2line (DWARF): $(echo $dwarf)"
 [[ $dwarf =~ ParseRequest ]] || fail "addr2line does not name the function"
 [[ $dwarf =~ (^|[[:space:]])(\./)?src/hotkey/hot_key_rules\.cpp:[0-9]+ ]] || fail "the DWARF source path is not relative to the tree"
 # The target's c++filt strips a leading underscore, which the DWARF name does not have: -n.
-dwarf_demangled=$(i686-w64-mingw32-addr2line -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$address" | i686-w64-mingw32-c++filt -n)
+dwarf_demangled=$("$triple-addr2line" -f -e "$work/dwarf/ZOVazaRid_UI.dll.debug" "$address" | "$triple-c++filt" -n)
 echo "addr2line | c++filt -n: $(echo $dwarf_demangled)"
 [[ $dwarf_demangled == *"$demangled"* ]] || fail "addr2line | c++filt -n does not print $demangled"
 if grep -qF "$source" "$work/dwarf/ZOVazaRid_UI.dll.debug"; then fail "the DWARF file holds the build's source path $source"; fi

@@ -78,9 +78,12 @@ int RunDevices(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("devices takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>("??0ZoJoystickSetting@@QAE@XZ");
-    auto dtor = m.Member<DtorFn>("??1ZoJoystickSetting@@QAE@XZ");
-    auto doModal = m.Member<DoModalFn>("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z");
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoJoystickSetting@@QAE@XZ",
+                                              "??0ZoJoystickSetting@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoJoystickSetting@@QAE@XZ",
+                                              "??1ZoJoystickSetting@@QEAA@XZ"));
+    auto doModal = m.Member<DoModalFn>(ZO_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                                              "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];

@@ -51,7 +51,15 @@ void OutWide(const std::wstring& text);
 
 // --- the module's members, called through __thiscall pointers as such a host does ----------
 
+// x64 has one calling convention for members and everything else, and its decorated names say
+// so (QEAA: a public member with a 64-bit this; P6A: a plain function pointer).
+#if defined(_WIN64)
+#define ZO_THISCALL
+#define ZO_DECORATED(x86, x64) x64
+#else
 #define ZO_THISCALL __attribute__((thiscall))
+#define ZO_DECORATED(x86, x64) x86
+#endif
 typedef void* (ZO_THISCALL* CtorFn)(void* self);
 typedef void(ZO_THISCALL* DtorFn)(void* self);
 typedef void(ZO_THISCALL* SetCallBackFn)(void* self, VazaRidCallback* callback);
