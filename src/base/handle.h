@@ -43,6 +43,20 @@ struct GdiObjectTraits {
     static void Close(Handle h) { ::DeleteObject(static_cast<Base>(h)); }
 };
 
+// Icons made for the module (a copy at another size); the shared ones from resources are never
+// destroyed.
+struct IconTraits {
+    using Handle = HICON;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::DestroyIcon(h); }
+};
+
+struct RegKeyTraits {
+    using Handle = HKEY;
+    static Handle None() { return nullptr; }
+    static void Close(Handle h) { ::RegCloseKey(h); }
+};
+
 struct ImageListTraits {
     using Handle = HIMAGELIST;
     static Handle None() { return nullptr; }
@@ -68,5 +82,7 @@ using UniqueKernelObject = UniqueHandle<KernelObjectTraits>;
 using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using UniqueImageList = UniqueHandle<ImageListTraits>;
+using UniqueIcon = UniqueHandle<IconTraits>;
+using UniqueKey = UniqueHandle<RegKeyTraits>;
 
 }  // namespace base

@@ -6,17 +6,10 @@
 #include <windows.h>
 
 #include "base/handle.h"
-#include "ui/subclass.h"
 #include "base/text.h"
+#include "ui/subclass.h"
 
 namespace controls {
-
-struct IconTraits {
-    using Handle = HICON;
-    static Handle None() { return nullptr; }
-    static void Close(Handle h) { ::DestroyIcon(h); }
-};
-using UniqueIcon = base::UniqueHandle<IconTraits>;
 
 class HintLink : public ui::Subclass {
 public:
@@ -71,7 +64,7 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
-    UniqueIcon m_iconFitted;  // m_hIcon's image at m_nFittedSide, made when first drawn
+    base::UniqueIcon m_iconFitted;  // m_hIcon's image at m_nFittedSide, made when first drawn
     HICON m_hFittedFrom = nullptr;
     int m_nFittedSide = 0;
     base::UniqueFont m_fontHover;

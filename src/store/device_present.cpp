@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "store/reg_key.h"
+#include "base/handle.h"
 #include "base/text.h"
 
 namespace store {
@@ -17,7 +17,7 @@ int IsDevicePresent(int index) {
     HKEY opened = nullptr;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return 0;
-    const UniqueKey key(opened);
+    const base::UniqueKey key(opened);
     char name[24] = "Port";
     ::strcat(name, base::Decimal(index + 1).c_str());
     // Only the length matters: with a size of 0 the query reports the data's length (or leaves
