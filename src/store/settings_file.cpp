@@ -1,5 +1,6 @@
 #include "store/settings_file.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "store/profile_file.h"
@@ -81,6 +82,57 @@ bool ReadList(base::Array<wchar_t>& out, Read read) {
         out.Shrink(start + end);
         return out.Push(L'\0') && out.Push(L'\0');
     }
+}
+
+char FoldedByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Printable(char c) { return c >= 0x20 && c <= 0x7E; }
+
+// Longer lines are left to the profile functions, whose limits differ between systems.
+constexpr size_t kPlainLineLimit = 1024;
+
+// A line of a plain file (see ReadPlain): 1 a header, 2 a key line, 0 neither.
+int PlainLine(const char* line, size_t n) {
+    if (n == 0 || n > kPlainLineLimit || line[0] == ' ' || line[n - 1] == ' ') return 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!Printable(line[i])) return 0;
+    if (line[0] == '[') {
+        if (n < 3 || line[n - 1] != ']' || line[1] == ' ' || line[n - 2] == ' ') return 0;
+        for (size_t i = 1; i + 1 < n; ++i)
+            if (line[i] == '[' || line[i] == ']') return 0;
+        return 1;
+    }
+    if (line[0] == ';' || line[0] == '#' || line[0] == '=') return 0;
+    const char* eq = static_cast<const char*>(::memchr(line, '=', n));
+    if (eq == nullptr || eq[-1] == ' ') return 0;
+    const size_t value = static_cast<size_t>(eq - line) + 1;
+    if (value < n && (line[value] == ' ' || line[value] == '"' || line[value] == '\'')) return 0;
+    return 2;
+}
+
+struct NameKey {
+    unsigned hash;
+    const wchar_t* name;
+};
+
+int CompareNameKeys(const void* a, const void* b) {
+    const NameKey& x = *static_cast<const NameKey*>(a);
+    const NameKey& y = *static_cast<const NameKey*>(b);
+    if (x.hash != y.hash) return x.hash < y.hash ? -1 : 1;
+    for (size_t i = 0;; ++i) {
+        const wchar_t c = x.name[i] >= L'A' && x.name[i] <= L'Z' ? static_cast<wchar_t>(x.name[i] - L'A' + L'a') : x.name[i];
+        const wchar_t d = y.name[i] >= L'A' && y.name[i] <= L'Z' ? static_cast<wchar_t>(y.name[i] - L'A' + L'a') : y.name[i];
+        if (c != d) return c < d ? -1 : 1;
+        if (c == L'\0') return 0;
+    }
+}
+
+bool AppendWide(base::Array<wchar_t>& out, const char* text, size_t n) {
+    wchar_t* at = out.Extend(n + 1);
+    if (at == nullptr) return false;
+    for (size_t i = 0; i < n; ++i) at[i] = static_cast<wchar_t>(text[i]);
+    at[n] = L'\0';
+    return true;
 }
 
 }  // namespace
@@ -217,6 +269,58 @@ DWORD ProfileView::Read() {
             }))
             return ERROR_NOT_ENOUGH_MEMORY;
     }
+    return 0;
+}
+
+}  // namespace store
+
+namespace store {
+
+DWORD ProfileView::ReadPlain(const FileImage& file) {
+    m_arrNames.Shrink(0);
+    m_arrLines.Shrink(0);
+    m_arrNameAt.Shrink(0);
+    m_arrLinesAt.Shrink(0);
+    const char* at = file.bytes();
+    const char* const end = at + file.size();
+    base::Array<unsigned> hashes;
+    // The lines take at most a character for each byte and the closing terminators.
+    if (!m_arrLines.Reserve(file.size() + 2)) return ERROR_NOT_ENOUGH_MEMORY;
+    while (at < end) {
+        const char* stop = static_cast<const char*>(::memchr(at, '\n', static_cast<size_t>(end - at)));
+        const char* next = stop ? stop + 1 : end;
+        if (stop == nullptr) stop = end;
+        if (stop > at && stop[-1] == '\r' && stop < end) --stop;
+        const size_t n = static_cast<size_t>(stop - at);
+        switch (PlainLine(at, n)) {
+        case 1: {
+            // The lines of the section before end with a second terminator.
+            if (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0')) return ERROR_NOT_ENOUGH_MEMORY;
+            if (!m_arrNameAt.Push(m_arrNames.size()) || !m_arrLinesAt.Push(m_arrLines.size()) ||
+                !AppendWide(m_arrNames, at + 1, n - 2))
+                return ERROR_NOT_ENOUGH_MEMORY;
+            unsigned hash = 2166136261u;
+            for (size_t i = 1; i + 1 < n; ++i) hash = (hash ^ static_cast<unsigned char>(FoldedByte(at[i]))) * 16777619u;
+            if (!hashes.Push(hash)) return ERROR_NOT_ENOUGH_MEMORY;
+            break;
+        }
+        case 2:
+            if (m_arrNameAt.empty()) return ERROR_INVALID_DATA;
+            if (!AppendWide(m_arrLines, at, n)) return ERROR_NOT_ENOUGH_MEMORY;
+            break;
+        default:
+            return ERROR_INVALID_DATA;
+        }
+        at = next;
+    }
+    if (!m_arrNames.Push(L'\0') || (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0'))) return ERROR_NOT_ENOUGH_MEMORY;
+    // Two sections of one name read as one: such a file is the profile functions' to read.
+    base::Array<NameKey> keys;
+    if (!keys.Reserve(count())) return ERROR_NOT_ENOUGH_MEMORY;
+    for (size_t i = 0; i < count(); ++i) keys.Push(NameKey{hashes[i], name(i)});
+    ::qsort(keys.begin(), keys.size(), sizeof(NameKey), &CompareNameKeys);
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (CompareNameKeys(&keys[i - 1], &keys[i]) == 0) return ERROR_INVALID_DATA;
     return 0;
 }
 
