@@ -22,13 +22,13 @@ size_t FitBytes(const char* text, int capacity) {
 
 }  // namespace
 
-Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
     dialog.DoModal(nullptr);
     return dialog.replied() ? Outcome::kConfirmed : Outcome::kCancelled;
 }
 
-HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)
+HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply)
     : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
 
 bool HotKeyDialog::ChangeTemplate(ui::DialogTemplate& copy) {
@@ -162,15 +162,15 @@ void HotKeyDialog::OnOK() {
     // names come back byte for byte, whatever the code page could show of them. It goes into a
     // list of its own, so that the host gets all of it or, when memory runs out, none.
     const size_t rows = m_arrRowEntry.size();
-    base::StringList reply;
-    // The entries' names bound the rows' names: room enough for the whole reply at once.
+    Reply reply;
+    // The entries' names bound the rows' names: room enough for the whole reply at once, its
+    // closing "END_QUERY" included.
     const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
-    const bool built = reply.Reserve(rows * 2 + 4, room) &&
-                       AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows)) &&
-                       reply.AddAll(rows * 2, [this](size_t i) {
-                           const int row = static_cast<int>(i / 2);
-                           return i % 2 == 0 ? NameOf(row) : Ticked(row) ? "1" : "0";
-                       }, kNameBuffer - 1);
+    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
+    for (size_t r = 0; built && r < rows; ++r) {
+        const int row = static_cast<int>(r);
+        built = reply.AddCut(NameOf(row), kNameBuffer - 1) && reply.Add(Ticked(row) ? "1" : "0", 1);
+    }
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {
         m_reply.Swap(reply);

@@ -23,11 +23,11 @@ enum class Outcome {
 // Shows `list` for editing, modally, and leaves the user's marks and lock switch in it. Only an
 // OK of this call fills `reply` (without its closing "END_QUERY"). The viewer button builds
 // `viewerPath` at its first use and keeps it.
-Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply);
 
 class HotKeyDialog : public ui::Dialog {
 public:
-    HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
+    HotKeyDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply);
 
     bool replied() const { return m_bReplied; }
 
@@ -54,7 +54,7 @@ private:
 
     HotKeyList& m_list;
     base::Text& m_strViewerPath;
-    base::StringList& m_reply;
+    Reply& m_reply;
     bool m_bReplied = false;
     base::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;

@@ -64,6 +64,25 @@ bool AppendReplyHead(base::StringList& reply, int lock, int rows) {
            reply.Add(base::Decimal(rows).c_str());
 }
 
+bool AppendReplyHead(Reply& reply, int lock, int rows) {
+    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
+           reply.Add(base::Decimal(rows).c_str());
+}
+
+bool Reply::Reserve(size_t count, size_t chars) {
+    return m_arrEntry.ReserveMore(count) && m_arrChars.ReserveMore(chars);
+}
+
+bool Reply::Add(const char* text) { return Add(text, text ? ::strlen(text) : 0); }
+
+bool Reply::Add(const char* text, size_t length) {
+    if (m_arrEntry.size() == m_arrEntry.capacity() || length >= m_arrChars.capacity() - m_arrChars.size()) return false;
+    char* at = m_arrChars.Extend(length + 1);
+    if (length) ::memcpy(at, text, length);
+    at[length] = '\0';
+    return m_arrEntry.Push(at);
+}
+
 bool AppendReplyMark(base::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
 
 double ReadDecimal(const char* text) {

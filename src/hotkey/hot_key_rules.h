@@ -23,9 +23,52 @@ struct HotKeyList {
 // reads them, and a negative count as 0. False when memory ran out; `out` is then unchanged.
 bool ParseRequest(const char* const* args, HotKeyList& out);
 
+// The reply as the host receives it: the texts in one block of characters and the block of
+// pointers to them, made side by side so that no array of offsets is needed besides.
+class Reply {
+public:
+    Reply() = default;
+    Reply(const Reply&) = delete;
+    Reply& operator=(const Reply&) = delete;
+
+    // Room for `count` texts of `chars` characters in all, terminators included. Texts go into
+    // that room only, so that the addresses handed out stay where they are.
+    bool Reserve(size_t count, size_t chars);
+    // False when the reserved room does not take the text.
+    bool Add(const char* text, size_t length);
+    bool Add(const char* text);
+    // The text cut to `limit` characters, copied in the one pass that finds its end.
+    bool AddCut(const char* text, size_t limit) {
+        if (m_arrEntry.size() == m_arrEntry.capacity()) return false;
+        char* const start = m_arrChars.end();
+        const size_t room = m_arrChars.capacity() - m_arrChars.size();
+        size_t n = 0;
+        for (; n < limit && text[n] != '\0'; ++n) {
+            if (n + 1 >= room) return false;
+            start[n] = text[n];
+        }
+        if (n >= room) return false;
+        start[n] = '\0';
+        m_arrChars.Extend(n + 1);
+        return m_arrEntry.Push(start);
+    }
+    size_t size() const { return m_arrEntry.size(); }
+    const char* operator[](size_t i) const { return m_arrEntry[i]; }
+    char** entries() { return m_arrEntry.begin(); }
+    void Swap(Reply& other) noexcept {
+        m_arrChars.Swap(other.m_arrChars);
+        m_arrEntry.Swap(other.m_arrEntry);
+    }
+
+private:
+    base::Array<char> m_arrChars;
+    base::Array<char*> m_arrEntry;
+};
+
 // The reply the host receives after OK, without its closing "END_QUERY": the head, then one
 // name and mark per row. False when memory ran out.
 bool AppendReplyHead(base::StringList& reply, int lock, int rows);
+bool AppendReplyHead(Reply& reply, int lock, int rows);
 // The mark of a row whose name is already in the reply.
 bool AppendReplyMark(base::StringList& reply, bool ticked);
 
