@@ -144,7 +144,7 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     const int row = click->iItem;
     if (row < 0 || row >= m_list.m_nCount || !IsRow(row)) return;
     if (click->iSubItem != 0) return;
-    m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = Ticked(row) ? 0 : 1;
+    m_list.m_arrCheck.Set(static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)]), !Ticked(row));
     m_listKeys.RedrawItems(row, row);
 }
 

@@ -17,7 +17,30 @@ const char* TextOrEmpty(const char* s) { return s ? s : ""; }
 // proportion to the last request, and an empty request gives everything back.
 bool RoomFor(size_t room, size_t need) { return need > 0 && room >= need && room - need <= need; }
 
+// Whether a mark fits a byte: the texts hosts send ("0", "1") at a glance, any other by its value.
+bool ByteMark(const char* text) {
+    if (text != nullptr && text[0] >= '0' && text[0] <= '9' && text[1] == '\0') return true;
+    const int value = base::ReadInt(text);
+    return value >= 0 && value < Marks::kWide;
+}
+
 }  // namespace
+
+bool Marks::Push(unsigned long mark) {
+    if (mark < kWide) return m_arrByte.Push(static_cast<unsigned char>(mark));
+    if (!m_arrByte.ReserveMore(1) || !m_arrWide.Push(WideMark{m_arrByte.size(), mark})) return false;
+    return m_arrByte.Push(kWide);
+}
+
+unsigned long Marks::Wide(size_t k) const {
+    size_t low = 0, high = m_arrWide.size();
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (m_arrWide[mid].entry < k) low = mid + 1;
+        else high = mid;
+    }
+    return low < m_arrWide.size() && m_arrWide[low].entry == k ? m_arrWide[low].value : 0;
+}
 
 void HotKeyList::Swap(HotKeyList& other) noexcept {
     std::swap(m_bLock, other.m_bLock);
@@ -33,11 +56,12 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     const auto name = [entries](size_t k) { return entries[2 * k]; };
     // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
-    size_t chars = 0;
+    size_t chars = 0, wide = 0;
     for (size_t k = 0; k < count; ++k) {
         const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
         if (length + 1 >= base::StringList::kNoLimit - chars) return false;
         chars += length + 1;
+        if (!ByteMark(entries[2 * k + 1])) ++wide;
     }
     HotKeyList r;
     // A host mostly sends the same list again: the last request's room takes the new one where it
@@ -45,16 +69,17 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // afresh. Nothing can fail in that room; a request that needs new room leaves the last one
     // as it was until it is complete.
     if (RoomFor(out.m_arrName.char_capacity(), chars) && RoomFor(out.m_arrName.text_capacity(), count) &&
-        RoomFor(out.m_arrCheck.capacity(), count)) {
+        RoomFor(out.m_arrCheck.capacity(), count) &&
+        (wide == 0 ? out.m_arrCheck.wide_capacity() == 0 : RoomFor(out.m_arrCheck.wide_capacity(), wide))) {
         r.Swap(out);
         r.m_arrName.Empty();
-        r.m_arrCheck.Shrink(0);
+        r.m_arrCheck.Empty();
     }
     r.m_bLock = base::ReadInt(args[0]);
     r.m_nCount = static_cast<int>(count);
-    if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Reserve(count)) return false;
-    unsigned long* mark = r.m_arrCheck.Extend(count);
-    for (size_t k = 0; k < count; ++k) mark[k] = static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1]));
+    if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Reserve(count, wide)) return false;
+    for (size_t k = 0; k < count; ++k)
+        if (!r.m_arrCheck.Push(static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1])))) return false;
     out.Swap(r);
     return true;
 }

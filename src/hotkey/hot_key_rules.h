@@ -6,13 +6,50 @@
 
 namespace hotkey {
 
+// The marks of a request's entries, as the host sent them: a byte each, since hosts send 0 and
+// 1 (the fixed cost of an entry weighs most against the short names hosts send); a mark beyond
+// a byte keeps its value in a list beside, in entry order.
+class Marks {
+public:
+    static constexpr unsigned char kWide = 0xFF;  // the value is in the list beside
+
+    size_t size() const { return m_arrByte.size(); }
+    size_t capacity() const { return m_arrByte.capacity(); }
+    size_t wide_capacity() const { return m_arrWide.capacity(); }
+    unsigned long operator[](size_t k) const { return m_arrByte[k] != kWide ? m_arrByte[k] : Wide(k); }
+    // Room for `count` marks more, `wide` of them beyond a byte; Push then cannot fail.
+    bool Reserve(size_t count, size_t wide) { return m_arrByte.ReserveMore(count) && m_arrWide.ReserveMore(wide); }
+    bool Push(unsigned long mark);
+    // A click: the mark becomes 0 or 1.
+    void Set(size_t k, bool ticked) { m_arrByte[k] = ticked ? 1 : 0; }
+    // Drops the marks and keeps the room they had.
+    void Empty() {
+        m_arrByte.Shrink(0);
+        m_arrWide.Shrink(0);
+    }
+    void Swap(Marks& other) noexcept {
+        m_arrByte.Swap(other.m_arrByte);
+        m_arrWide.Swap(other.m_arrWide);
+    }
+
+private:
+    struct WideMark {
+        size_t entry;
+        unsigned long value;
+    };
+    unsigned long Wide(size_t k) const;
+
+    base::Array<unsigned char> m_arrByte;
+    base::Array<WideMark> m_arrWide;
+};
+
 // The hot keys of the last request, as the dialog keeps them between openings: the user's
 // clicks change the marks and the lock switch in place.
 struct HotKeyList {
     int m_bLock = 0;                       // lock switch; the list is enabled while it is on
     int m_nCount = 0;                      // entries of the request
     base::StringList m_arrName;              // name of entry k; an empty name gets no row
-    base::Array<unsigned long> m_arrCheck;   // mark of entry k: 0 clear, anything else ticked
+    Marks m_arrCheck;                        // mark of entry k: 0 clear, anything else ticked
 
     bool Shown(int k) const { return m_arrName[static_cast<size_t>(k)][0] != '\0'; }
     void Swap(HotKeyList& other) noexcept;
