@@ -162,14 +162,26 @@ void HotKeyDialog::OnOK() {
     // names come back byte for byte, whatever the code page could show of them. It goes into a
     // list of its own, so that the host gets all of it or, when memory runs out, none.
     const size_t rows = m_arrRowEntry.size();
+    const base::StringList& names = m_list.m_arrName;
     Reply reply;
-    // The entries' names bound the rows' names: room enough for the whole reply at once, its
-    // closing "END_QUERY" included.
-    const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
-    bool built = reply.Reserve(rows * 2 + 4, room) && AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
-    for (size_t r = 0; built && r < rows; ++r) {
-        const int row = static_cast<int>(r);
-        built = reply.AddCut(NameOf(row), kNameBuffer - 1) && reply.Add(Ticked(row) ? "1" : "0", 1);
+    // Room for the whole reply at once, its closing "END_QUERY" included.
+    bool built = reply.Reserve(rows * 2 + 4, names.chars() + rows * 2 + 64) &&
+                 AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
+    if (built && rows > 0) {
+        // The entries' names in one copy; each row's name is where its entry's is, cut to 259
+        // characters in place.
+        const char* const from = names[0];
+        const char* const end = from + names.chars();
+        char* const copy = reply.Append(from, names.chars());
+        built = copy != nullptr;
+        for (size_t r = 0; built && r < rows; ++r) {
+            const size_t k = static_cast<size_t>(m_arrRowEntry[r]);
+            const char* own = names[k];
+            const char* next = k + 1 < names.size() ? names[k + 1] : end;
+            char* name = copy + (own - from);
+            if (static_cast<size_t>(next - own) > kNameBuffer) name[kNameBuffer - 1] = '\0';
+            built = reply.Point(name) && reply.AddMark(Ticked(static_cast<int>(r)));
+        }
     }
     m_list.m_bLock = static_cast<int>(::IsDlgButtonChecked(hwnd(), IDC_HOTKEY_LOCK));
     if (built) {

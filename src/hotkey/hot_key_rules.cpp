@@ -108,6 +108,13 @@ bool Reply::Add(const char* text, size_t length) {
     return m_arrEntry.Push(at);
 }
 
+char* Reply::Append(const char* bytes, size_t n) {
+    if (n > m_arrChars.capacity() - m_arrChars.size()) return nullptr;
+    char* at = m_arrChars.Extend(n);
+    if (n) ::memcpy(at, bytes, n);
+    return at;
+}
+
 bool AppendReplyMark(base::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }
 
 double ReadDecimal(const char* text) {

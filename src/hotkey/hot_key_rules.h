@@ -74,20 +74,18 @@ public:
     // False when the reserved room does not take the text.
     bool Add(const char* text, size_t length);
     bool Add(const char* text);
-    // The text cut to `limit` characters, copied in the one pass that finds its end.
-    bool AddCut(const char* text, size_t limit) {
-        if (m_arrEntry.size() == m_arrEntry.capacity()) return false;
-        char* const start = m_arrChars.end();
-        const size_t room = m_arrChars.capacity() - m_arrChars.size();
-        size_t n = 0;
-        for (; n < limit && text[n] != '\0'; ++n) {
-            if (n + 1 >= room) return false;
-            start[n] = text[n];
-        }
-        if (n >= room) return false;
-        start[n] = '\0';
-        m_arrChars.Extend(n + 1);
-        return m_arrEntry.Push(start);
+    // A copy of `n` bytes that holds texts to Point at; null when the reserved room does not take it.
+    char* Append(const char* bytes, size_t n);
+    // The next text: one in the room (a copy made by Append). False when the reserved room does not
+    // take another.
+    bool Point(char* text) { return m_arrEntry.size() < m_arrEntry.capacity() && m_arrEntry.Push(text); }
+    // "1" or "0".
+    bool AddMark(bool ticked) {
+        if (m_arrChars.capacity() - m_arrChars.size() < 2) return false;
+        char* at = m_arrChars.Extend(2);
+        at[0] = ticked ? '1' : '0';
+        at[1] = '\0';
+        return Point(at);
     }
     size_t size() const { return m_arrEntry.size(); }
     const char* operator[](size_t i) const { return m_arrEntry[i]; }
