@@ -37,23 +37,16 @@ using bench::Now;
 const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = store::kDeviceCount;
 
-const char kDeviceSections[] =
-    "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
-    "[ZoJoystick3]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
-    "[ZoJoystick4]\r\nbMonopoly=1\r\nSelect=4\r\nWithZOKB=0\r\nVideoOut=7\r\nIdleTime=600\r\n"
-    "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=3\r\nIdleTime=45\r\n"
-    "[ZoJoystick6]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=30\r\n"
-    "[ZoJoystick7]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
+// The devices' and the function keys' sections: 0.7 KB.
+const std::string kSmallFile = std::string(bench::kDeviceSections) +
     "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
     "ZO_F5=5,15,25\r\nZO_F6=6,16,26\r\nZO_F7=7,17,27\r\nZO_F8=8,18,28\r\n"
-    "[ZoFunctionKey2]\r\nZO_F1=101,111,121\r\nZO_F2=102,112,122\r\nZO_F3=103,113,123\r\n"
-    "ZO_F4=104,114,124\r\nZO_F5=105,115,125\r\nZO_F6=106,116,126\r\nZO_F7=107,117,127\r\n"
-    "ZO_F8=108,118,128\r\n";
+    "[ZoFunctionKey3]\r\nZO_F2=302\r\nZO_F5=305,315\r\n"
+    "[ZoFunctionKey5]\r\nZO_F1=501,511,521\r\nZO_F8=508,518,528\r\n";
 
 // The devices' sections, then other programs' sections up to `bytes`.
 std::string SampleFile(size_t bytes) {
-    std::string file = kDeviceSections;
+    std::string file = kSmallFile;
     char section[512];
     for (int s = 1; file.size() < bytes; ++s) {
         const int n = std::snprintf(
