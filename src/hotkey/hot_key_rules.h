@@ -88,7 +88,6 @@ public:
         return Point(at);
     }
     size_t size() const { return m_arrEntry.size(); }
-    const char* operator[](size_t i) const { return m_arrEntry[i]; }
     char** entries() { return m_arrEntry.begin(); }
     void Swap(Reply& other) noexcept {
         m_arrChars.Swap(other.m_arrChars);

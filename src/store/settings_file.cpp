@@ -272,10 +272,6 @@ DWORD ProfileView::Read() {
     return 0;
 }
 
-}  // namespace store
-
-namespace store {
-
 DWORD ProfileView::ReadPlain(const FileImage& file) {
     m_arrNames.Shrink(0);
     m_arrLines.Shrink(0);
