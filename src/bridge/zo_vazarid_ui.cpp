@@ -36,20 +36,17 @@ int RunRequest(const char* const* args) {
     // and leaves the last one as it was.
     if (args != nullptr && !hotkey::ParseRequest(args, HotKeys)) return 0;
 
-    base::StringList reply;
+    hotkey::Reply reply;
     HotKeyDialogOpen = true;
     const hotkey::Outcome outcome = hotkey::RunDialog(HotKeys, ViewerPath, reply);
     HotKeyDialogOpen = false;
     // Only this call's OK made a reply; the host gets all of it or nothing.
     if (outcome != hotkey::Outcome::kConfirmed || ReplyCallback == nullptr) return 1;
+    // In the room the dialog reserved for it.
     if (!reply.Add("END_QUERY")) return 1;
-    base::Array<char*> block;
-    if (!block.Reserve(reply.size())) return 1;
-    char** entry = block.Extend(reply.size());
-    for (size_t i = 0; i < reply.size(); ++i) entry[i] = reply.Mutable(i);
-    // The strings are this call's own: a host that opens the dialog again from inside its
-    // callback cannot pull them away.
-    ReplyCallback(kDialogName, static_cast<int>(block.size()), block.data());
+    // The strings and their pointers are this call's own: a host that opens the dialog again
+    // from inside its callback cannot pull them away.
+    ReplyCallback(kDialogName, static_cast<int>(reply.size()), reply.entries());
     return 1;
 }
 

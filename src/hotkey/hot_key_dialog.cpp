@@ -73,13 +73,13 @@ HIMAGELIST StateImages() {
 
 }  // namespace
 
-Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply) {
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply) {
     HotKeyDialog dialog(list, viewerPath, reply);
     dialog.DoModal(nullptr);
     return dialog.replied() ? Outcome::kConfirmed : Outcome::kCancelled;
 }
 
-HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply)
+HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply)
     : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
 
 bool HotKeyDialog::ChangeTemplate(ui::DialogTemplate& copy) {
@@ -198,7 +198,7 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     const int row = click->iItem;
     if (row < 0 || row >= m_list.m_nCount || !IsRow(row)) return;
     if (click->iSubItem != 0) return;
-    m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] = Ticked(row) ? 0 : 1;
+    m_list.m_arrCheck.Set(static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)]), !Ticked(row));
     m_listKeys.RedrawItems(row, row);
 }
 
@@ -237,35 +237,27 @@ void HotKeyDialog::OnOK() {
     // names come back byte for byte, whatever the code page could show of them. It goes into a
     // list of its own, so that the host gets all of it or, when memory runs out, none.
     const size_t rows = m_arrRowEntry.size();
-    // A name the reply cuts inside a double-byte character is cut before that character: a
-    // copy of it, cut so, stands in for it.
-    base::StringList cut;
-    base::Array<size_t> cutOf;  // per row: its copy in `cut`, or kNotCut
-    constexpr size_t kNotCut = ~static_cast<size_t>(0);
-    bool cutMade = true;
-    if (m_bDoubleByte) {
-        cutMade = cutOf.Reserve(rows);
-        for (size_t r = 0; cutMade && r < rows; ++r) {
-            const char* name = NameOf(static_cast<int>(r));
-            const size_t keep = CharBoundary(name, kNameBuffer - 1, true);
-            const bool cutsChar = keep < kNameBuffer - 1 && ::strnlen(name, kNameBuffer) > keep;
-            cutMade = cutOf.Push(cutsChar ? cut.size() : kNotCut) && (!cutsChar || cut.Add(name, keep));
+    const base::StringList& names = m_list.m_arrName;
+    Reply reply;
+    // Room for the whole reply at once, its closing "END_QUERY" included.
+    bool built = reply.Reserve(rows * 2 + 4, names.chars() + rows * 2 + 64) &&
+                 AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
+    if (built && rows > 0) {
+        // The entries' names in one copy; each row's name is where its entry's is, cut in place
+        // to 259 characters, before a double-byte character that the cut would split.
+        const char* const from = names[0];
+        const char* const end = from + names.chars();
+        char* const copy = reply.Append(from, names.chars());
+        built = copy != nullptr;
+        for (size_t r = 0; built && r < rows; ++r) {
+            const size_t k = static_cast<size_t>(m_arrRowEntry[r]);
+            const char* own = names[k];
+            const char* next = k + 1 < names.size() ? names[k + 1] : end;
+            char* name = copy + (own - from);
+            if (static_cast<size_t>(next - own) > kNameBuffer) name[CharBoundary(own, kNameBuffer - 1, m_bDoubleByte)] = '\0';
+            built = reply.Point(name) && reply.AddMark(Ticked(static_cast<int>(r)));
         }
     }
-    const auto nameAt = [&](int row) {
-        return m_bDoubleByte && cutMade && cutOf[static_cast<size_t>(row)] != kNotCut
-                   ? cut[cutOf[static_cast<size_t>(row)]]
-                   : NameOf(row);
-    };
-    base::StringList reply;
-    // The entries' names bound the rows' names: room enough for the whole reply at once.
-    const size_t room = m_list.m_arrName.chars() + rows * 2 + 64;
-    const bool built = cutMade && reply.Reserve(rows * 2 + 4, room) &&
-                       AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows)) &&
-                       reply.AddAll(rows * 2, [&](size_t i) {
-                           const int row = static_cast<int>(i / 2);
-                           return i % 2 == 0 ? nameAt(row) : Ticked(row) ? "1" : "0";
-                       }, kNameBuffer - 1);
     m_list.m_bLock = static_cast<int>(ui::SendTo(Item(IDC_HOTKEY_LOCK), BM_GETCHECK, 0, 0));
     if (built) {
         m_reply.Swap(reply);

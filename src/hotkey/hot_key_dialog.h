@@ -24,7 +24,7 @@ enum class Outcome {
 // Shows `list` for editing, modally, and leaves the user's marks and lock switch in it. Only an
 // OK of this call fills `reply` (without its closing "END_QUERY"). The viewer button builds
 // `viewerPath` at its first use and keeps it.
-Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
+Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply);
 
 class HotKeyDialog;
 
@@ -61,7 +61,7 @@ private:
 
 class HotKeyDialog : public ui::Dialog {
 public:
-    HotKeyDialog(HotKeyList& list, base::Text& viewerPath, base::StringList& reply);
+    HotKeyDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply);
 
     bool replied() const { return m_bReplied; }
     // The name of a row as the host gave it; row must be one.
@@ -92,7 +92,7 @@ private:
 
     HotKeyList& m_list;
     base::Text& m_strViewerPath;
-    base::StringList& m_reply;
+    Reply& m_reply;
     bool m_bReplied = false;
     bool m_bDoubleByte = false;  // the system's code page has characters of two bytes
     base::UniqueImageList m_imgCheck;

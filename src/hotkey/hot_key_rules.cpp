@@ -17,6 +17,12 @@ const char* TextOrEmpty(const char* s) { return s ? s : ""; }
 // proportion to the last request, and an empty request gives everything back.
 bool RoomFor(size_t room, size_t need) { return need > 0 && room >= need && room - need <= need; }
 
+// Whether a mark's text reads as a value that fits a byte at a glance: no text, or one digit,
+// as hosts send them ("0", "1"). A request with any other keeps its marks at their full width.
+bool ByteMark(const char* text) {
+    return text == nullptr || text[0] == '\0' || (text[0] >= '0' && text[0] <= '9' && text[1] == '\0');
+}
+
 }  // namespace
 
 void HotKeyList::Swap(HotKeyList& other) noexcept {
@@ -34,10 +40,12 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
     size_t chars = 0;
+    bool wide = false;
     for (size_t k = 0; k < count; ++k) {
         const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
         if (length + 1 >= base::StringList::kNoLimit - chars) return false;
         chars += length + 1;
+        wide = wide || !ByteMark(entries[2 * k + 1]);
     }
     HotKeyList r;
     // A host mostly sends the same list again: the last request's room takes the new one where it
@@ -45,16 +53,15 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // afresh. Nothing can fail in that room; a request that needs new room leaves the last one
     // as it was until it is complete.
     if (RoomFor(out.m_arrName.char_capacity(), chars) && RoomFor(out.m_arrName.text_capacity(), count) &&
-        RoomFor(out.m_arrCheck.capacity(), count)) {
+        RoomFor(out.m_arrCheck.capacity(), wide ? count * sizeof(unsigned long) : count)) {
         r.Swap(out);
         r.m_arrName.Empty();
-        r.m_arrCheck.Shrink(0);
+        r.m_arrCheck.Empty();
     }
     r.m_bLock = base::ReadInt(args[0]);
     r.m_nCount = static_cast<int>(count);
-    if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Reserve(count)) return false;
-    unsigned long* mark = r.m_arrCheck.Extend(count);
-    for (size_t k = 0; k < count; ++k) mark[k] = static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1]));
+    if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Resize(count, wide)) return false;
+    for (size_t k = 0; k < count; ++k) r.m_arrCheck.Set(k, static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1])));
     out.Swap(r);
     return true;
 }
@@ -62,6 +69,25 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
 bool AppendReplyHead(base::StringList& reply, int lock, int rows) {
     return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
            reply.Add(base::Decimal(rows).c_str());
+}
+
+bool AppendReplyHead(Reply& reply, int lock, int rows) {
+    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
+           reply.Add(base::Decimal(rows).c_str());
+}
+
+bool Reply::Reserve(size_t count, size_t chars) { return m_arrEntry.Reserve(count) && m_arrChars.Reserve(chars); }
+
+bool Reply::Add(const char* text) {
+    char* at = Append(text, ::strlen(text) + 1);
+    return at != nullptr && Point(at);
+}
+
+char* Reply::Append(const char* bytes, size_t n) {
+    if (n > m_arrChars.capacity() - m_arrChars.size()) return nullptr;
+    char* at = m_arrChars.Extend(n);
+    ::memcpy(at, bytes, n);
+    return at;
 }
 
 bool AppendReplyMark(base::StringList& reply, bool ticked) { return reply.Add(ticked ? "1" : "0", 1); }

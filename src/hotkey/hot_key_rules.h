@@ -4,7 +4,44 @@
 #include "base/string_list.h"
 #include "base/text.h"
 
+#include <utility>
+
 namespace hotkey {
+
+// The marks of a request's entries, as the host sent them: a byte each where every mark fits
+// one, since hosts send 0 and 1 (the fixed cost of an entry weighs most against the short names
+// hosts send); all of a request's marks at their full width where one does not.
+class Marks {
+public:
+    size_t size() const { return m_arrBytes.size() / Width(); }
+    // The room, in bytes.
+    size_t capacity() const { return m_arrBytes.capacity(); }
+    unsigned long operator[](size_t k) const { return m_bWide ? Wide()[k] : m_arrBytes[k]; }
+    // `count` marks of 0, each a byte or, with `wide`, a full mark; false when memory ran out.
+    bool Resize(size_t count, bool wide) {
+        m_bWide = wide;
+        m_arrBytes.Shrink(0);
+        return m_arrBytes.Extend(count * Width()) != nullptr || count == 0;
+    }
+    // Mark `k` of those Resize made; a byte's room keeps the low byte (the caller knows it fits).
+    void Set(size_t k, unsigned long mark) {
+        if (m_bWide) Wide()[k] = mark;
+        else m_arrBytes[k] = static_cast<unsigned char>(mark);
+    }
+    // Drops the marks and keeps the room they had.
+    void Empty() { m_arrBytes.Shrink(0); }
+    void Swap(Marks& other) noexcept {
+        m_arrBytes.Swap(other.m_arrBytes);
+        std::swap(m_bWide, other.m_bWide);
+    }
+
+private:
+    size_t Width() const { return m_bWide ? sizeof(unsigned long) : 1; }
+    unsigned long* Wide() const { return reinterpret_cast<unsigned long*>(const_cast<unsigned char*>(m_arrBytes.begin())); }
+
+    base::Array<unsigned char> m_arrBytes;
+    bool m_bWide = false;
+};
 
 // The hot keys of the last request, as the dialog keeps them between openings: the user's
 // clicks change the marks and the lock switch in place.
@@ -12,7 +49,7 @@ struct HotKeyList {
     int m_bLock = 0;                       // lock switch; the list is enabled while it is on
     int m_nCount = 0;                      // entries of the request
     base::StringList m_arrName;              // name of entry k; an empty name gets no row
-    base::Array<unsigned long> m_arrCheck;   // mark of entry k: 0 clear, anything else ticked
+    Marks m_arrCheck;                        // mark of entry k: 0 clear, anything else ticked
 
     bool Shown(int k) const { return m_arrName[static_cast<size_t>(k)][0] != '\0'; }
     void Swap(HotKeyList& other) noexcept;
@@ -23,9 +60,42 @@ struct HotKeyList {
 // reads them, and a negative count as 0. False when memory ran out; `out` is then unchanged.
 bool ParseRequest(const char* const* args, HotKeyList& out);
 
+// The reply as the host receives it: the texts in one block of characters and the block of
+// pointers to them, made side by side so that no array of offsets is needed besides.
+class Reply {
+public:
+    Reply() = default;
+    Reply(const Reply&) = delete;
+    Reply& operator=(const Reply&) = delete;
+
+    // Room for `count` texts of `chars` characters in all, terminators included, in a reply still
+    // empty. Texts go into that room only, so that the addresses handed out stay where they are.
+    bool Reserve(size_t count, size_t chars);
+    // A copy of the text; false when the reserved room does not take it.
+    bool Add(const char* text);
+    // A copy of `n` bytes that holds texts to Point at; null when the reserved room does not take it.
+    char* Append(const char* bytes, size_t n);
+    // The next text: one in the room (a copy made by Append). The pointers may move as they grow,
+    // the texts do not. False when memory ran out.
+    bool Point(char* text) { return m_arrEntry.Push(text); }
+    // "1" or "0".
+    bool AddMark(bool ticked) { return Add(ticked ? "1" : "0"); }
+    size_t size() const { return m_arrEntry.size(); }
+    char** entries() { return m_arrEntry.begin(); }
+    void Swap(Reply& other) noexcept {
+        m_arrChars.Swap(other.m_arrChars);
+        m_arrEntry.Swap(other.m_arrEntry);
+    }
+
+private:
+    base::Array<char> m_arrChars;
+    base::Array<char*> m_arrEntry;
+};
+
 // The reply the host receives after OK, without its closing "END_QUERY": the head, then one
 // name and mark per row. False when memory ran out.
 bool AppendReplyHead(base::StringList& reply, int lock, int rows);
+bool AppendReplyHead(Reply& reply, int lock, int rows);
 // The mark of a row whose name is already in the reply.
 bool AppendReplyMark(base::StringList& reply, bool ticked);
 

@@ -135,6 +135,16 @@ bool HoldsSave(const ProfileView& before, const ProfileView& after, _JoystickSet
     return true;
 }
 
+// The file as the profile functions read it: from its bytes where every reading agrees on them,
+// in one pass, else through the profile functions, which take a pass per section while the file
+// is new.
+DWORD ReadView(const FileImage& file, ProfileView& view) {
+    const DWORD error = view.ReadPlain(file);
+    if (error != ERROR_INVALID_DATA) return error;
+    FlushProfileCache();
+    return view.Read();
+}
+
 }  // namespace
 
 DWORD CheckedSave::PutBack() {
@@ -174,10 +184,10 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
             return SaveResult::kFailed;
         }
     }
-    FlushProfileCache();
+    // The profile writer is through with the file when it returns: its bytes are the file's.
     fault.error = m_before.Read(m_szPath);
     ProfileView before;
-    if (fault.error == 0) fault.error = before.Read();
+    if (fault.error == 0) fault.error = ReadView(m_before, before);
     if (fault.error == ERROR_NOT_ENOUGH_MEMORY) return SaveResult::kNoMemory;
     if (fault.error != 0) return SaveResult::kFailed;
 
@@ -186,11 +196,14 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
         if (present[i] == 0 || records[i] == nullptr) continue;
         if (!SaveDevice(i, *records[i])) fault.error = WriteError();
     }
-    FlushProfileCache();
+    // Each profile write has written the whole file by the time it returns; nothing waits in a
+    // cache, and a flush now would only parse the file once more.
     bool noMemory = false;
     if (fault.error == 0) {
+        FileImage written;
         ProfileView after;
-        fault.error = after.Read();
+        fault.error = written.Read(m_szPath);
+        if (fault.error == 0) fault.error = ReadView(written, after);
         noMemory = fault.error == ERROR_NOT_ENOUGH_MEMORY;
         if (fault.error == 0 && !HoldsSave(before, after, records, present)) fault.error = UnexplainedReason(m_szPath);
     }

@@ -1,5 +1,6 @@
 #include "store/settings_file.h"
 
+#include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -61,18 +62,18 @@ void LockName(const wchar_t* path, wchar_t (&name)[MAX_PATH]) {
     name[hashAt + 8] = L' ';
 }
 
-// Reads a list of terminated texts, ended by an empty one, that `read(buffer, size)` hands out
-// (the profile functions' section names and section lines) onto the end of `out`, and appends
+// Reads a list of terminated texts, ended by an empty one, that the profile functions hand out
+// (the section names, or the lines of `section` where given) onto the end of `out`, and appends
 // the second terminator. False when memory ran out.
-template <class Read>
-bool ReadList(base::Array<wchar_t>& out, Read read) {
+bool ReadList(base::Array<wchar_t>& out, const wchar_t* section) {
     const size_t start = out.size();
     for (DWORD room = 1024;; room *= 2) {
         if (room > 0x40000000u) return false;
         wchar_t* at = out.Extend(room);
         if (at == nullptr) return false;
         at[0] = at[1] = L'\0';
-        const DWORD n = read(at, room);
+        const DWORD n = section ? ::GetPrivateProfileSectionW(section, at, room, kProfileFileW)
+                                : ::GetPrivateProfileSectionNamesW(at, room, kProfileFileW);
         // A list that did not fit comes back cut, and its length as the room less two.
         if (n + 2 >= room) {
             out.Shrink(start);
@@ -80,9 +81,51 @@ bool ReadList(base::Array<wchar_t>& out, Read read) {
         }
         size_t end = 0;
         while (end < n && at[end] != L'\0') end += ::wcslen(at + end) + 1;
-        out.Shrink(start + end);
-        return out.Push(L'\0') && out.Push(L'\0');
+        // The list and its second terminator, in the room read into.
+        out.Shrink(start + end + 2);
+        at[end] = at[end + 1] = L'\0';
+        return true;
     }
+}
+
+// Longer lines are left to the profile functions, whose limits differ between systems.
+constexpr size_t kPlainLineLimit = 1024;
+
+// A line of a plain file (see ReadPlain): 1 a header, 2 a key line, 0 neither.
+int PlainLine(const char* line, size_t n) {
+    if (n == 0 || n > kPlainLineLimit || line[0] == ' ' || line[n - 1] == ' ') return 0;
+    size_t eq = 0, brackets = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = line[i];
+        if (c < 0x20 || c > 0x7E) return 0;
+        if (c == '[' || c == ']') ++brackets;
+        if (c == '=' && eq == 0) eq = i;
+    }
+    if (line[0] == '[') return n >= 3 && brackets == 2 && line[n - 1] == ']' && line[1] != ' ' && line[n - 2] != ' ';
+    // No key, a comment, or blanks or quotes around the '='.
+    if (eq == 0 || line[0] == ';' || line[0] == '#' || line[eq - 1] == ' ') return 0;
+    if (eq + 1 < n && (line[eq + 1] == ' ' || line[eq + 1] == '"' || line[eq + 1] == '\'')) return 0;
+    return 2;
+}
+
+// Orders section names without regard to case, as the profile functions match them.
+int CompareNames(const void* a, const void* b) {
+    const wchar_t* x = *static_cast<const wchar_t* const*>(a);
+    const wchar_t* y = *static_cast<const wchar_t* const*>(b);
+    for (;; ++x, ++y) {
+        const wchar_t c = *x >= L'A' && *x <= L'Z' ? static_cast<wchar_t>(*x - L'A' + L'a') : *x;
+        const wchar_t d = *y >= L'A' && *y <= L'Z' ? static_cast<wchar_t>(*y - L'A' + L'a') : *y;
+        if (c != d) return c < d ? -1 : 1;
+        if (c == L'\0') return 0;
+    }
+}
+
+bool AppendWide(base::Array<wchar_t>& out, const char* text, size_t n) {
+    wchar_t* at = out.Extend(n + 1);
+    if (at == nullptr) return false;
+    for (size_t i = 0; i < n; ++i) at[i] = static_cast<wchar_t>(text[i]);
+    at[n] = L'\0';
+    return true;
 }
 
 }  // namespace
@@ -202,23 +245,62 @@ bool FileImage::SameAs(const FileImage& other) const {
            (m_arrBytes.empty() || ::memcmp(m_arrBytes.begin(), other.m_arrBytes.begin(), m_arrBytes.size()) == 0);
 }
 
-DWORD ProfileView::Read() {
+void ProfileView::Empty() {
     m_arrNames.Shrink(0);
     m_arrLines.Shrink(0);
     m_arrNameAt.Shrink(0);
     m_arrLinesAt.Shrink(0);
-    if (!ReadList(m_arrNames, [](wchar_t* at, DWORD room) {
-            return ::GetPrivateProfileSectionNamesW(at, room, kProfileFileW);
-        }))
-        return ERROR_NOT_ENOUGH_MEMORY;
+}
+
+DWORD ProfileView::Read() {
+    Empty();
+    if (!ReadList(m_arrNames, nullptr)) return ERROR_NOT_ENOUGH_MEMORY;
     for (size_t at = 0; m_arrNames[at] != L'\0'; at += ::wcslen(m_arrNames.begin() + at) + 1) {
         if (!m_arrNameAt.Push(at) || !m_arrLinesAt.Push(m_arrLines.size())) return ERROR_NOT_ENOUGH_MEMORY;
-        const wchar_t* section = m_arrNames.begin() + at;
-        if (!ReadList(m_arrLines, [section](wchar_t* out, DWORD room) {
-                return ::GetPrivateProfileSectionW(section, out, room, kProfileFileW);
-            }))
-            return ERROR_NOT_ENOUGH_MEMORY;
+        if (!ReadList(m_arrLines, m_arrNames.begin() + at)) return ERROR_NOT_ENOUGH_MEMORY;
     }
+    return 0;
+}
+
+DWORD ProfileView::ReadPlain(const FileImage& file) {
+    Empty();
+    const char* at = file.bytes();
+    const char* const end = at + file.size();
+    // The lines take at most a character for each byte and the closing terminators.
+    if (!m_arrLines.Reserve(file.size() + 2)) return ERROR_NOT_ENOUGH_MEMORY;
+    while (at < end) {
+        const char* stop = static_cast<const char*>(::memchr(at, '\n', static_cast<size_t>(end - at)));
+        const char* next = stop ? stop + 1 : end;
+        if (stop == nullptr) stop = end;
+        if (stop > at && stop[-1] == '\r' && stop < end) --stop;
+        const size_t n = static_cast<size_t>(stop - at);
+        switch (PlainLine(at, n)) {
+        case 1:
+            // The lines of the section before end with a second terminator.
+            if (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0')) return ERROR_NOT_ENOUGH_MEMORY;
+            if (!m_arrNameAt.Push(m_arrNames.size()) || !m_arrLinesAt.Push(m_arrLines.size()) ||
+                !AppendWide(m_arrNames, at + 1, n - 2))
+                return ERROR_NOT_ENOUGH_MEMORY;
+            break;
+        case 2:
+            if (m_arrNameAt.empty()) return ERROR_INVALID_DATA;
+            if (!AppendWide(m_arrLines, at, n)) return ERROR_NOT_ENOUGH_MEMORY;
+            break;
+        default:
+            return ERROR_INVALID_DATA;
+        }
+        at = next;
+    }
+    if (!m_arrNames.Push(L'\0') || (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0'))) return ERROR_NOT_ENOUGH_MEMORY;
+    // Two sections of one name read as one: such a file is the profile functions' to read.
+    if (count() < 2) return 0;
+    base::Array<const wchar_t*> sorted;
+    const wchar_t** names = sorted.Extend(count());
+    if (names == nullptr) return ERROR_NOT_ENOUGH_MEMORY;
+    for (size_t i = 0; i < count(); ++i) names[i] = name(i);
+    ::qsort(names, count(), sizeof *names, &CompareNames);
+    for (size_t i = 1; i < count(); ++i)
+        if (CompareNames(&names[i - 1], &names[i]) == 0) return ERROR_INVALID_DATA;
     return 0;
 }
 

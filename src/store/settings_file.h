@@ -82,6 +82,8 @@ public:
     bool SameAs(const FileImage& other) const;
 
     bool exists() const { return m_bExists; }
+    const char* bytes() const { return m_arrBytes.begin(); }
+    size_t size() const { return m_arrBytes.size(); }
 
 private:
     bool m_bExists = false;
@@ -95,6 +97,13 @@ class ProfileView {
 public:
     // 0, or ERROR_NOT_ENOUGH_MEMORY.
     DWORD Read();
+    // The same view taken from the file's bytes, for a file that every reading of the profile
+    // reads alike: printable ASCII, CRLF or LF line ends, "[name]" headers with distinct names,
+    // "key=value" lines, nothing blank, trimmed or quoted. Each profile call re-parses a file
+    // written in the last moments, so after a save this is one pass where the profile functions
+    // make one per section. ERROR_INVALID_DATA for any other file (Read then tells), or
+    // ERROR_NOT_ENOUGH_MEMORY.
+    DWORD ReadPlain(const FileImage& file);
 
     size_t count() const { return m_arrNameAt.size(); }
     const wchar_t* name(size_t i) const { return m_arrNames.begin() + m_arrNameAt[i]; }
@@ -102,6 +111,8 @@ public:
     const wchar_t* lines(size_t i) const { return m_arrLines.begin() + m_arrLinesAt[i]; }
 
 private:
+    void Empty();
+
     base::Array<wchar_t> m_arrNames;
     base::Array<wchar_t> m_arrLines;
     base::Array<size_t> m_arrNameAt;

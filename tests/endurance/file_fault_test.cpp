@@ -239,7 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "[Host]\r\nName=Zentrale\r\n[ ZoJoystick2 ]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\n"
                 "VideoOut=4\r\nIdleTime=300\r\n[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n"},
         OddFile{"BlankBeforeTheClosingBracket",
-                std::string(kFile) + "[Tail ]\r\nNote=kept\r\n", "Note"}),
+                std::string(kFile) + "[Tail ]\r\nNote=kept\r\n", "Note"},
+        // Files that look tidy but hold what readings of the profile differ on.
+        OddFile{"ASectionNameTwice", std::string(kFile) + "[host]\r\nName=Zweite\r\n[Tail]\r\nNote=kept\r\n", "Note"},
+        OddFile{"QuotesALineWithoutValueAndAComment",
+                std::string(kFile) + "[Tail]\r\nQuoted=\"a b\"\r\nFlag\r\n#note\r\nNote=kept\r\n", "Note"},
+        OddFile{"LettersBeyondAsciiAndATab", std::string(kFile) + "[Tail]\r\nOrt=M\xFCnchen\r\nTab=\t1\r\nNote=kept\r\n",
+                "Note"},
+        OddFile{"ALongLine", std::string(kFile) + "[Tail]\r\nLong=" + std::string(3000, 'x') + "\r\nNote=kept\r\n",
+                "Note"}),
     [](const ::testing::TestParamInfo<OddFile>& i) { return std::string(i.param.name); });
 
 TEST_F(FileFault, AMissingFileReadsAsDefaultsAndIsMadeByOkWithoutAMessage) {

@@ -27,6 +27,15 @@ bool IsDialogClass(HWND hwnd) {
 
 }  // namespace
 
+const char kDeviceSections[] =
+    "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n"
+    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
+    "[ZoJoystick3]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
+    "[ZoJoystick4]\r\nbMonopoly=1\r\nSelect=4\r\nWithZOKB=0\r\nVideoOut=7\r\nIdleTime=600\r\n"
+    "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=3\r\nIdleTime=45\r\n"
+    "[ZoJoystick6]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=30\r\n"
+    "[ZoJoystick7]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n";
+
 LONGLONG Now() {
     LARGE_INTEGER t;
     ::QueryPerformanceCounter(&t);

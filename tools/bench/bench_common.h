@@ -11,6 +11,10 @@
 
 namespace bench {
 
+// The sections of seven present devices as a settings file holds them, every path of the store's
+// reading taken: all five keys, four, bMonopoly alone (the eighth device's section is missing).
+extern const char kDeviceSections[];
+
 LONGLONG Now();
 double Ms(LONGLONG ticks);
 double Us(LONGLONG ticks);

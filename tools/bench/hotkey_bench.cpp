@@ -16,6 +16,8 @@
 // Memory: bytes busy in all heaps of the process before the call, at the first complete paint,
 // in the callback and after the call, each side once with nothing kept from before.
 //
+// Then the memory at the largest size with names of 14 and of 25 characters.
+//
 //   hotkey_bench [runs] [entries...]      default: 5 runs at 1000 10000 100000 300000
 //
 // Lists under 100,000 entries get six (10,000) or eight times (fewer) the runs, larger ones four.
@@ -53,12 +55,19 @@ struct Request {
     int rows = 0;
     int lock = 1;
 
-    explicit Request(int entries) {
+    // Names of `name_length` characters where given (as hosts send them: a camera and its
+    // input), else of 22 to 23.
+    explicit Request(int entries, int name_length = 0) {
         texts = {std::to_string(lock), std::to_string(entries)};
         expected = {"VAZARID_STATUS_SAVE", std::to_string(lock), std::to_string(entries)};
         for (int k = 0; k < entries; ++k) {
             char name[64];
-            std::snprintf(name, sizeof name, "Hot-Key %06d Kamera %d", k, k % 64);
+            if (name_length > 0) {
+                std::snprintf(name, sizeof name, "Kamera-%06d-Eingang-Nord-Sued-West", k);
+                name[std::min<size_t>(static_cast<size_t>(name_length), sizeof name - 1)] = '\0';
+            } else {
+                std::snprintf(name, sizeof name, "Hot-Key %06d Kamera %d", k, k % 64);
+            }
             texts.push_back(name);
             texts.push_back(k % 3 == 0 ? "1" : "0");
             expected.push_back(name);
@@ -478,6 +487,17 @@ int main(int argc, char** argv) {
         const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
         std::printf("memory-per-byte\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes, mm.peak,
                     mm.kept, fm.peak, fm.kept);
+        std::fflush(stdout);
+    }
+    // Memory with the names hosts send, at the largest size: the fixed cost of an entry weighs
+    // most against short names.
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
+    for (int length : {14, 25}) {
+        const Request req(largest, length);
+        const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
+        // Goals per request byte: 3.0 at the peak and 1.3 kept with 14 characters.
+        std::printf("memory-per-byte\thot-key, %d entries, %d-char names\t%zu\t%.0f\t%.0f\t%.0f\t%.0f%s\n", largest,
+                    length, req.bytes, mm.peak, mm.kept, fm.peak, fm.kept, length == 14 ? "\t3.0\t1.3" : "");
         std::fflush(stdout);
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ZOVazaRid_UI.h"
@@ -16,16 +17,8 @@ inline const char kModule[] = "ZOVazaRid_UI.dll";
 inline const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = 8;
 
-// Every device present. The sections take every path of the store's reading: all five keys,
-// four, bMonopoly alone, and a missing section.
-inline const char kSampleIni[] =
-    "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
-    "[ZoJoystick3]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
-    "[ZoJoystick4]\r\nbMonopoly=1\r\nSelect=4\r\nWithZOKB=0\r\nVideoOut=7\r\nIdleTime=600\r\n"
-    "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=3\r\nIdleTime=45\r\n"
-    "[ZoJoystick6]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=30\r\n"
-    "[ZoJoystick7]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n"
+// Every device present: the seven devices' sections (bench_common) and the function keys.
+inline const std::string kSampleIni = std::string(bench::kDeviceSections) +
     "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
     "ZO_F5=5,15,25\r\nZO_F6=6,16,26\r\nZO_F7=7,17,27\r\nZO_F8=8,18,28\r\n"
     "[ZoFunctionKey2]\r\nZO_F1=101,111,121\r\nZO_F2=102,112,122\r\nZO_F3=103,113,123\r\n"
