@@ -11,3 +11,7 @@ extern "C" int WINAPI DeleteObject(HGDIOBJ);
 typedef void* HANDLE;
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(-1))
 extern "C" int WINAPI CloseHandle(HANDLE);
+typedef struct HICON__* HICON;
+extern "C" int WINAPI DestroyIcon(HICON);
+typedef struct HKEY__* HKEY;
+extern "C" long WINAPI RegCloseKey(HKEY);
