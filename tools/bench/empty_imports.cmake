@@ -1,19 +1,37 @@
-# cmake -DMAP=<the module's link map> -DOUT=<source> -P empty_imports.cmake: writes the source of
-# the empty DLL that imports the system functions the module imports (every __imp_ symbol the
-# module's link took), so that loading it costs the loader the same binding work.
-file(STRINGS ${MAP} lines REGEX "__declspec\\(dllimport\\) ")
+# cmake -DDLL=<the module> -DREADOBJ=<llvm-readobj> -DDEFS=<short import libraries' folder>
+#       -DPREFIX=<"_" on x86, else empty> -DOUT=<source> -P empty_imports.cmake: writes the source
+# of the empty DLL that imports the system functions the module imports (every import of the
+# built DLL), so that loading it costs the loader the same binding work. The DLL's tables give
+# the plain names; the link needs the decorated ones, which the short import libraries' .def
+# files hold (CreateWindowExW@48 on x86); msvcrt's functions are not decorated.
+execute_process(COMMAND ${READOBJ} --coff-imports ${DLL} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${READOBJ} failed on ${DLL}")
+endif()
+string(REGEX MATCHALL "(Name: [^\r\n]+|Symbol: [^ \r\n]+)" entries "${listing}")
 set(names "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "__declspec\\(dllimport\\) ([^ ]+)$")
-    list(APPEND names "${CMAKE_MATCH_1}")
+set(def "")
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "^Name: (.+)\\.dll$")
+    string(TOLOWER "${CMAKE_MATCH_1}" lib)
+    set(def "")
+    if(EXISTS ${DEFS}/${lib}.def)
+      file(READ ${DEFS}/${lib}.def def)
+    endif()
+  elseif(entry MATCHES "^Symbol: (.+)$")
+    set(name "${CMAKE_MATCH_1}")
+    if(def MATCHES "\n(${name}(@[0-9]+)?)\n")
+      set(name "${CMAKE_MATCH_1}")
+    endif()
+    list(APPEND names "${PREFIX}${name}")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES names)
 list(SORT names)
 if(NOT names)
-  message(FATAL_ERROR "no imports found in ${MAP}")
+  message(FATAL_ERROR "no imports found in ${DLL}")
 endif()
-set(text "// Written by tools/bench/empty_imports.cmake from the module's link map.\n")
+set(text "// Written by tools/bench/empty_imports.cmake from the module's import table.\n")
 set(table "")
 set(i 0)
 foreach(name IN LISTS names)
