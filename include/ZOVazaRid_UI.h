@@ -11,12 +11,13 @@
 #define ZOVAZARID_UI_VERSION_MINOR 1
 #define ZOVAZARID_UI_VERSION_PATCH 0
 #define ZOVAZARID_UI_STRINGIZE_(x) #x
-#define ZOVAZARID_UI_STRINGIZE(x) ZOVAZARID_UI_STRINGIZE_(x)
-#define ZOVAZARID_UI_VERSION_STRING                                                               \
-    ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MAJOR) "." ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MINOR) "." \
-        ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_PATCH)
+#define ZOVAZARID_UI_STRINGIZE(x)  ZOVAZARID_UI_STRINGIZE_(x)
+#define ZOVAZARID_UI_VERSION_STRING                                                    \
+    ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MAJOR)                                 \
+    "." ZOVAZARID_UI_STRINGIZE(ZOVAZARID_UI_VERSION_MINOR) "." ZOVAZARID_UI_STRINGIZE( \
+        ZOVAZARID_UI_VERSION_PATCH)
 // One number that grows with every release: 10000 * major + 100 * minor + patch.
-#define ZOVAZARID_UI_VERSION                                                                      \
+#define ZOVAZARID_UI_VERSION \
     (ZOVAZARID_UI_VERSION_MAJOR * 10000 + ZOVAZARID_UI_VERSION_MINOR * 100 + ZOVAZARID_UI_VERSION_PATCH)
 
 #include <stddef.h>
@@ -159,7 +160,8 @@ static_assert(sizeof(_FunctionKeySet) == 96, "_FunctionKeySet layout");
 static_assert(offsetof(_FunctionKeySet, Value3) == 64, "_FunctionKeySet layout");
 static_assert(sizeof(ZoVazaRidUI) == 1, "ZoVazaRidUI layout");
 static_assert(sizeof(ZoJoystickSetting) == ZOVAZARID_UI_LAYOUT(64, 96), "ZoJoystickSetting layout");
-static_assert(offsetof(ZoJoystickSetting, m_bPresent) == ZOVAZARID_UI_LAYOUT(32, 64), "ZoJoystickSetting layout");
+static_assert(offsetof(ZoJoystickSetting, m_bPresent) == ZOVAZARID_UI_LAYOUT(32, 64),
+              "ZoJoystickSetting layout");
 // A vtable pointer, then m_pData, m_nSize, m_nMaxSize and m_nGrowBy, each pointer-sized.
 static_assert(sizeof(ZoPtrArrayCount) == sizeof(void*), "pointer array layout");
 static_assert(sizeof(ZoPtrArray) == ZOVAZARID_UI_LAYOUT(20, 40), "pointer array layout");

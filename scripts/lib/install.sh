@@ -21,7 +21,7 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 for p in cmake g++-mingw-w64-i686 binutils-mingw-w64-i686 \
          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
          wine wine32:i386 wine64 xvfb googletest \
-         clang libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales \
+         clang clang-format libclang-rt-dev lld llvm imagemagick x11-utils fonts-liberation fonts-wine locales \
          git zip osslsigncode openssl; do
   have_pkg "$p" || need+=("$p")
 done

@@ -101,11 +101,15 @@ public:
     }
 
     // Appends copies of `count` values, growing by doubling. The values may be this array's own.
-    [[gnu::always_inline]] bool Append(const T* values, std::size_t count) { return Block::Append(values, count, sizeof(T)); }
+    [[gnu::always_inline]] bool Append(const T* values, std::size_t count) {
+        return Block::Append(values, count, sizeof(T));
+    }
 
     // `count` more elements, not yet written, growing by doubling; null when memory ran out.
     // Shrink takes back what was not used.
-    [[gnu::always_inline]] T* Extend(std::size_t count) { return static_cast<T*>(Block::Extend(count, sizeof(T))); }
+    [[gnu::always_inline]] T* Extend(std::size_t count) {
+        return static_cast<T*>(Block::Extend(count, sizeof(T)));
+    }
 
     [[gnu::always_inline]] void Swap(Array& other) noexcept { Block::Swap(other); }
 };

@@ -45,7 +45,9 @@ const Char* BasicText<Char>::c_str() const {
 }
 
 template <class Char>
-bool BasicText<Char>::Assign(const Char* text) { return Assign(text, Length(text)); }
+bool BasicText<Char>::Assign(const Char* text) {
+    return Assign(text, Length(text));
+}
 
 template <class Char>
 bool BasicText<Char>::Assign(const Char* text, std::size_t length) {
@@ -56,7 +58,9 @@ bool BasicText<Char>::Assign(const Char* text, std::size_t length) {
 }
 
 template <class Char>
-bool BasicText<Char>::Append(const Char* text) { return Append(text, Length(text)); }
+bool BasicText<Char>::Append(const Char* text) {
+    return Append(text, Length(text));
+}
 
 template <class Char>
 bool BasicText<Char>::Append(const Char* text, std::size_t length) {

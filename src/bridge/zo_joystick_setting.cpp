@@ -1,18 +1,17 @@
 // ZoJoystickSetting: the eight device records and present flags, read from RukFKey.ini and the
 // registry by the store and edited on the device sheet.
 #include <windows.h>
-
 #include <stddef.h>
 #include <stdlib.h>
 
 #include "ZOVazaRid_UI.h"
-#include "sheet/prop_sheet.h"
-#include "store/device_present.h"
 #include "sheet/file_message.h"
+#include "sheet/prop_sheet.h"
 #include "store/checked_save.h"
+#include "store/device_present.h"
 #include "store/device_settings.h"
-#include "store/settings_file.h"
 #include "store/record_rules.h"
+#include "store/settings_file.h"
 
 namespace {
 

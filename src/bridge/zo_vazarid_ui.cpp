@@ -2,23 +2,20 @@
 // request and callback.
 #include <windows.h>
 #include <commctrl.h>
-
 #include <string.h>
 
 #include "ZOVazaRid_UI.h"
-#include "bridge/module_objects.h"
-#include "hotkey/hot_key_dialog.h"
 #include "base/array.h"
 #include "base/string_list.h"
+#include "bridge/module_objects.h"
+#include "hotkey/hot_key_dialog.h"
 
 namespace {
 
 const char kDialogName[] = "UI_DLG_VAZARID";
 
 // Byte by byte over the name and its terminator: case counts, prefixes and suffixes fail.
-bool IsHotKeyDialogName(const char* name) {
-    return ::strncmp(name, kDialogName, sizeof kDialogName) == 0;
-}
+bool IsHotKeyDialogName(const char* name) { return ::strncmp(name, kDialogName, sizeof kDialogName) == 0; }
 
 void RegisterListClass() {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};

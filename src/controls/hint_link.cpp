@@ -1,8 +1,7 @@
 #include "controls/hint_link.h"
 
-#include <windowsx.h>
-
 #include <wchar.h>
+#include <windowsx.h>
 
 #include "controls/text_popup.h"
 #include "resource.h"
@@ -28,7 +27,9 @@ SIZE Extent(HDC dc, const base::WideText& text) {
 }
 
 // Where PtInRect says so: the left and top edges are inside, the right and bottom ones are not.
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 }  // namespace
 
@@ -61,7 +62,7 @@ HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF 
         }
     }
     m_hHandCursor = static_cast<HCURSOR>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR),
-                                                       IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+                                                      IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     m_bReady = plainMade;
     return m_bReady ? kReady : kNotReady;
 }
@@ -109,7 +110,8 @@ void HintLink::PaintIcon(HDC dc) {
     }
     if (side <= 0) return;
     if (m_hFittedFrom != m_hIcon || m_nFittedSide != side) {
-        m_iconFitted.reset(static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
+        m_iconFitted.reset(
+            static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
         m_hFittedFrom = m_hIcon;
         m_nFittedSide = side;
     }
@@ -121,10 +123,10 @@ void HintLink::PaintIcon(HDC dc) {
 
 void HintLink::PaintBackground(HDC dc) {
     HWND parent = ::GetParent(hwnd());
-    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(ui::SendTo(
-                                parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                reinterpret_cast<LPARAM>(hwnd())))
-                          : nullptr;
+    HBRUSH brush =
+        parent ? reinterpret_cast<HBRUSH>(ui::SendTo(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(hwnd())))
+               : nullptr;
     RECT client;
     ::GetClientRect(hwnd(), &client);
     ::FillRect(dc, &client, brush ? brush : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1)));
@@ -146,12 +148,18 @@ void HintLink::InvalidateHot() {
 
 LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
-    case WM_MOUSEMOVE: return OnMouseMove(wp, lp);
-    case WM_LBUTTONDOWN: return OnLButtonDown(wp, lp);
-    case WM_PAINT: return OnPaint(wp, lp);
-    case WM_LBUTTONUP: return OnLButtonUp(wp, lp);
-    case WM_SETCURSOR: return OnSetCursor(wp, lp);
-    case WM_CAPTURECHANGED: return OnCaptureChanged(wp, lp);
+    case WM_MOUSEMOVE:
+        return OnMouseMove(wp, lp);
+    case WM_LBUTTONDOWN:
+        return OnLButtonDown(wp, lp);
+    case WM_PAINT:
+        return OnPaint(wp, lp);
+    case WM_LBUTTONUP:
+        return OnLButtonUp(wp, lp);
+    case WM_SETCURSOR:
+        return OnSetCursor(wp, lp);
+    case WM_CAPTURECHANGED:
+        return OnCaptureChanged(wp, lp);
     case WM_SETTEXT:
     case WM_ENABLE:
     case WM_SETFONT: {

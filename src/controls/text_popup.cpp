@@ -2,12 +2,12 @@
 
 #include "base/handle.h"
 #include "base/memory.h"
+#include "base/text.h"
 #include "ui/module.h"
 #include "ui/paint_dc.h"
 #include "ui/selected_object.h"
 #include "ui/subclass.h"
 #include "ui/system_library.h"
-#include "base/text.h"
 #include "ui/window_dc.h"
 
 namespace controls {
@@ -25,7 +25,8 @@ public:
     explicit OwnPopup(const WideHelpPopup& popup) : m_rcMargins(Margins(popup.rcMargins)) {
         const COLORREF tipText = ::GetSysColor(COLOR_INFOTEXT), tipBackground = ::GetSysColor(COLOR_INFOBK);
         m_crForeground = popup.clrForeground == static_cast<COLORREF>(-1) ? tipText : popup.clrForeground;
-        m_crBackground = popup.clrBackground == static_cast<COLORREF>(-1) ? tipBackground : popup.clrBackground;
+        m_crBackground =
+            popup.clrBackground == static_cast<COLORREF>(-1) ? tipBackground : popup.clrBackground;
         // A fixed colour beside a system one can meet it in an unreadable pair (the scheme's
         // white tip text on pale yellow): the pop-up then takes the system's tip colours.
         if (HighContrast() || Unreadable(m_crForeground, m_crBackground)) {
@@ -73,8 +74,11 @@ protected:
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTALLKEYS;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-        case WM_KEYDOWN: case WM_SYSKEYDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
             Close();
             return 0;
         case WM_ACTIVATE:
@@ -159,9 +163,7 @@ private:
 HWND OwnPopup::current = nullptr;
 
 // Perceived brightness, 0..255 (ITU-R BT.601 weights).
-int Brightness(COLORREF c) {
-    return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000;
-}
+int Brightness(COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; }
 
 }  // namespace
 
@@ -183,8 +185,8 @@ HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
     static HMODULE library = nullptr;
     if (library == nullptr) library = ui::LoadSystemLibrary(L"hhctrl.ocx");
     if (library == nullptr) return nullptr;
-    HtmlHelpWProc proc = reinterpret_cast<HtmlHelpWProc>(
-        reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpW")));
+    HtmlHelpWProc proc =
+        reinterpret_cast<HtmlHelpWProc>(reinterpret_cast<void*>(::GetProcAddress(library, "HtmlHelpW")));
     if (proc == nullptr) return nullptr;
     WideHelpPopup copy = popup;
     return proc(caller, nullptr, HH_DISPLAY_TEXT_POPUP, reinterpret_cast<DWORD_PTR>(&copy));

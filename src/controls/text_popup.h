@@ -2,9 +2,9 @@
 // shows nothing (as on Wine, whose HtmlHelpA returns no window for text pop-ups), the module shows
 // its own pop-up with the same text, position, colours and margins. Both get the text wide.
 #pragma once
-#include <stddef.h>
 #include <windows.h>
 #include <htmlhelp.h>
+#include <stddef.h>
 
 namespace controls {
 
@@ -21,7 +21,8 @@ struct WideHelpPopup {
     LPCWSTR pszFont;
 };
 // 52 bytes on 32-bit Windows, 72 on 64-bit (pointers and handles of 8 bytes, aligned to 8).
-static_assert(sizeof(WideHelpPopup) == sizeof(HH_POPUP) && sizeof(WideHelpPopup) == (sizeof(void*) == 8 ? 72 : 52),
+static_assert(sizeof(WideHelpPopup) == sizeof(HH_POPUP) &&
+                  sizeof(WideHelpPopup) == (sizeof(void*) == 8 ? 72 : 52),
               "HTML Help reads the pop-up by its size");
 static_assert(offsetof(WideHelpPopup, pszText) == offsetof(HH_POPUP, pszText) &&
                   offsetof(WideHelpPopup, pszFont) == offsetof(HH_POPUP, pszFont),

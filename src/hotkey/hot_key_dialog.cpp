@@ -49,8 +49,8 @@ HIMAGELIST StateImages() {
     constexpr COLORREF kTransparent = RGB(255, 0, 0);
     const int side = ::GetSystemMetrics(SM_CXSMICON);
     if (side <= kSide)
-        return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
-                                      IMAGE_BITMAP, 0);
+        return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1,
+                                      kTransparent, IMAGE_BITMAP, 0);
     HIMAGELIST list = nullptr;
     // Loaded grown to the size: growing repeats whole source pixels, so that the transparent red
     // stays exactly red.
@@ -66,8 +66,8 @@ HIMAGELIST StateImages() {
     }
     // Marks at their own size rather than none.
     if (list == nullptr)
-        list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1, kTransparent,
-                                      IMAGE_BITMAP, 0);
+        list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1,
+                                      kTransparent, IMAGE_BITMAP, 0);
     return list;
 }
 
@@ -135,8 +135,7 @@ BOOL HotKeyDialog::OnInitDialog() {
 }
 
 bool HotKeyDialog::InitColumns() {
-    while (m_listKeys.DeleteColumn(0)) {
-    }
+    while (m_listKeys.DeleteColumn(0)) {}
     RECT client = {};
     ::GetClientRect(m_listKeys.hwnd(), &client);
     const int width = client.right - client.left;
@@ -175,7 +174,8 @@ void HotKeyDialog::OnGetDispInfo(NMHDR* hdr, LRESULT*) {
     LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(hdr)->item;
     if (!IsRow(item.iItem)) return;
     if (item.mask & LVIF_STATE)
-        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
+        item.state =
+            (item.state & ~LVIS_STATEIMAGEMASK) | ui::ListView::StateImage(Ticked(item.iItem) ? 2 : 1);
     if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr || item.cchTextMax <= 0) return;
     const char* text = item.iSubItem == kNameColumn ? NameOf(item.iItem) : "";
     const size_t n = FitBytes(text, item.cchTextMax, m_bDoubleByte);
@@ -186,9 +186,9 @@ void HotKeyDialog::OnGetDispInfo(NMHDR* hdr, LRESULT*) {
         return;
     }
     // Shown as the host's code page reads its bytes; no byte gives more than one character.
-    const int written = n ? ::MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), item.pszText,
-                                                  item.cchTextMax - 1)
-                          : 0;
+    const int written =
+        n ? ::MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), item.pszText, item.cchTextMax - 1)
+          : 0;
     item.pszText[written > 0 ? written : 0] = L'\0';
 }
 
@@ -205,13 +205,15 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
 void HotKeyDialog::OnListFocus(NMHDR*, LRESULT*) {
     // A list that gets the focus with no row focused shows nowhere that it has it: the first
     // row takes the focus mark, and only that (no selection, no mark of the entry).
-    if (m_listKeys.GetItemCount() <= 0 || m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= 0)
+    if (m_listKeys.GetItemCount() <= 0 ||
+        m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= 0)
         return;
     LVITEMW item = {};
     item.stateMask = LVIS_FOCUSED;
     item.state = LVIS_FOCUSED;
     m_listKeys.Send(LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
-    m_tip.OnFocusRow(static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
+    m_tip.OnFocusRow(
+        static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
 }
 
 void HotKeyDialog::OnListFocusLost(NMHDR*, LRESULT*) { m_tip.OnFocusRow(-1); }
@@ -220,7 +222,8 @@ void HotKeyDialog::OnItemChanged(NMHDR* hdr, LRESULT*) {
     const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(hdr);
     if (!(change->uChanged & LVIF_STATE) || !((change->uNewState ^ change->uOldState) & LVIS_FOCUSED)) return;
     if (::GetFocus() != m_listKeys.hwnd()) return;
-    m_tip.OnFocusRow(static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
+    m_tip.OnFocusRow(
+        static_cast<int>(m_listKeys.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
 }
 
 void HotKeyDialog::OnShowViewer() { StartViewer(hwnd(), m_strViewerPath); }
@@ -254,7 +257,8 @@ void HotKeyDialog::OnOK() {
             const char* own = names[k];
             const char* next = k + 1 < names.size() ? names[k + 1] : end;
             char* name = copy + (own - from);
-            if (static_cast<size_t>(next - own) > kNameBuffer) name[CharBoundary(own, kNameBuffer - 1, m_bDoubleByte)] = '\0';
+            if (static_cast<size_t>(next - own) > kNameBuffer)
+                name[CharBoundary(own, kNameBuffer - 1, m_bDoubleByte)] = '\0';
             built = reply.Point(name) && reply.AddMark(Ticked(static_cast<int>(r)));
         }
     }
@@ -307,9 +311,9 @@ bool NameTip::MakeTip() {
     // Made when a name first needs it: a list whose names all fit makes no window for it.
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&classes);
-    m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hOwner, nullptr,
-                               ui::ModuleInstance(), nullptr);
+    m_hTip = ::CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hOwner, nullptr, ui::ModuleInstance(), nullptr);
     if (m_hTip == nullptr) return false;
     if (!ToTip(TTM_ADDTOOLW, 0, L"")) {
         ::DestroyWindow(m_hTip);
@@ -352,7 +356,8 @@ void NameTip::Show(int row, bool byPointer) {
     wchar_t* at = text.Extend(static_cast<size_t>(chars) + 1);
     ::MultiByteToWideChar(CP_ACP, 0, name, bytes, at, chars);
     at[chars] = L'\0';
-    const int width = static_cast<int>(ui::SendTo(hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(at)));
+    const int width =
+        static_cast<int>(ui::SendTo(hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(at)));
     if (width + 2 * kCellPadding <= cell.right - cell.left || !MakeTip()) return Hide();
 
     ToTip(TTM_UPDATETIPTEXTW, 0, at);
@@ -379,7 +384,8 @@ LRESULT NameTip::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
         LVHITTESTINFO hit = {};
         hit.pt = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         ui::SendTo(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-        const int row = hit.iItem >= 0 && hit.iSubItem == kNameColumn && (hit.flags & LVHT_ONITEM) ? hit.iItem : -1;
+        const int row =
+            hit.iItem >= 0 && hit.iSubItem == kNameColumn && (hit.flags & LVHT_ONITEM) ? hit.iItem : -1;
         if (row != m_nPointerRow) {
             m_nPointerRow = row;
             if (m_bByPointer) Hide();

@@ -3,14 +3,14 @@
 #pragma once
 #include <windows.h>
 
-#include "hotkey/hot_key_rules.h"
 #include "base/array.h"
-#include "ui/dialog.h"
 #include "base/handle.h"
-#include "ui/list_view.h"
-#include "ui/subclass.h"
 #include "base/string_list.h"
 #include "base/text.h"
+#include "hotkey/hot_key_rules.h"
+#include "ui/dialog.h"
+#include "ui/list_view.h"
+#include "ui/subclass.h"
 
 namespace hotkey {
 

@@ -61,7 +61,8 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     r.m_bLock = base::ReadInt(args[0]);
     r.m_nCount = static_cast<int>(count);
     if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Resize(count, wide)) return false;
-    for (size_t k = 0; k < count; ++k) r.m_arrCheck.Set(k, static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1])));
+    for (size_t k = 0; k < count; ++k)
+        r.m_arrCheck.Set(k, static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1])));
     out.Swap(r);
     return true;
 }
@@ -76,7 +77,9 @@ bool AppendReplyHead(Reply& reply, int lock, int rows) {
            reply.Add(base::Decimal(rows).c_str());
 }
 
-bool Reply::Reserve(size_t count, size_t chars) { return m_arrEntry.Reserve(count) && m_arrChars.Reserve(chars); }
+bool Reply::Reserve(size_t count, size_t chars) {
+    return m_arrEntry.Reserve(count) && m_arrChars.Reserve(chars);
+}
 
 bool Reply::Add(const char* text) {
     char* at = Append(text, ::strlen(text) + 1);
@@ -97,9 +100,8 @@ double ReadDecimal(const char* text) {
     ::strncpy(buffer, TextOrEmpty(text), sizeof buffer - 1);
     buffer[sizeof buffer - 1] = '\0';
     const lconv* numeric = ::localeconv();
-    const char point = numeric && numeric->decimal_point && numeric->decimal_point[0]
-                           ? numeric->decimal_point[0]
-                           : '.';
+    const char point =
+        numeric && numeric->decimal_point && numeric->decimal_point[0] ? numeric->decimal_point[0] : '.';
     if (point != '.') {
         for (char* c = buffer; *c; ++c)
             if (*c == '.') *c = point;

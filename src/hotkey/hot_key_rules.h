@@ -1,10 +1,10 @@
 // The request and reply rules of the hot-key dialog, free of any window.
 #pragma once
+#include <utility>
+
 #include "base/array.h"
 #include "base/string_list.h"
 #include "base/text.h"
-
-#include <utility>
 
 namespace hotkey {
 
@@ -25,8 +25,10 @@ public:
     }
     // Mark `k` of those Resize made; a byte's room keeps the low byte (the caller knows it fits).
     void Set(size_t k, unsigned long mark) {
-        if (m_bWide) Wide()[k] = mark;
-        else m_arrBytes[k] = static_cast<unsigned char>(mark);
+        if (m_bWide)
+            Wide()[k] = mark;
+        else
+            m_arrBytes[k] = static_cast<unsigned char>(mark);
     }
     // Drops the marks and keeps the room they had.
     void Empty() { m_arrBytes.Shrink(0); }
@@ -37,7 +39,9 @@ public:
 
 private:
     size_t Width() const { return m_bWide ? sizeof(unsigned long) : 1; }
-    unsigned long* Wide() const { return reinterpret_cast<unsigned long*>(const_cast<unsigned char*>(m_arrBytes.begin())); }
+    unsigned long* Wide() const {
+        return reinterpret_cast<unsigned long*>(const_cast<unsigned char*>(m_arrBytes.begin()));
+    }
 
     base::Array<unsigned char> m_arrBytes;
     bool m_bWide = false;
@@ -46,10 +50,10 @@ private:
 // The hot keys of the last request, as the dialog keeps them between openings: the user's
 // clicks change the marks and the lock switch in place.
 struct HotKeyList {
-    int m_bLock = 0;                       // lock switch; the list is enabled while it is on
-    int m_nCount = 0;                      // entries of the request
-    base::StringList m_arrName;              // name of entry k; an empty name gets no row
-    Marks m_arrCheck;                        // mark of entry k: 0 clear, anything else ticked
+    int m_bLock = 0;             // lock switch; the list is enabled while it is on
+    int m_nCount = 0;            // entries of the request
+    base::StringList m_arrName;  // name of entry k; an empty name gets no row
+    Marks m_arrCheck;            // mark of entry k: 0 clear, anything else ticked
 
     bool Shown(int k) const { return m_arrName[static_cast<size_t>(k)][0] != '\0'; }
     void Swap(HotKeyList& other) noexcept;

@@ -1,7 +1,7 @@
 #include "hotkey/viewer_start.h"
 
-#include "hotkey/hot_key_rules.h"
 #include "base/array.h"
+#include "hotkey/hot_key_rules.h"
 #include "ui/system_library.h"
 
 namespace hotkey {
@@ -20,7 +20,8 @@ ShellExecuteWProc ShellExecuteFunction() {
     if (proc) return proc;
     if (shell == nullptr) shell = ui::LoadSystemLibrary(L"shell32.dll");
     if (shell)
-        proc = reinterpret_cast<ShellExecuteWProc>(reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
+        proc = reinterpret_cast<ShellExecuteWProc>(
+            reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")));
     return proc;
 }
 
@@ -45,7 +46,8 @@ bool HostPath(base::Array<wchar_t>& path) {
 // Wide text to UTF-8 and back; false for text that does not convert exactly (an unpaired
 // surrogate) or when memory ran out.
 bool ToUtf8(const wchar_t* text, base::Text& out) {
-    const int n = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
+    const int n =
+        ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 0) return false;
     base::Array<char> bytes;
     char* buffer = bytes.Extend(static_cast<size_t>(n));
@@ -60,7 +62,8 @@ bool ToWide(const char* text, base::Array<wchar_t>& out) {
     if (n <= 0) return false;
     out.Shrink(0);
     wchar_t* buffer = out.Extend(static_cast<size_t>(n));
-    return buffer != nullptr && ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, buffer, n) == n;
+    return buffer != nullptr &&
+           ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, buffer, n) == n;
 }
 
 }  // namespace

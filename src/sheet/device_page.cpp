@@ -116,8 +116,8 @@ BOOL DevicePage::OnInitDialog() {
 bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
-    hint.SetIcon(static_cast<HICON>(
-        ::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+    hint.SetIcon(static_cast<HICON>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT), IMAGE_ICON,
+                                                 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
     base::WideText text;
     if (!ui::LoadText(text_id, text)) return false;
     // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
@@ -152,8 +152,10 @@ void DevicePage::OnHelp(const HELPINFO* info) {
     // page has no other help, and F1 anywhere else shows nothing.
     if (info == nullptr || info->iContextType != HELPINFO_WINDOW) return;
     const HWND from = static_cast<HWND>(info->hItemHandle);
-    if (from == m_rdoKeyboard.hwnd()) m_hintKeyboard.ShowPopup();
-    else if (from == m_rdoJoystick.hwnd()) m_hintJoystick.ShowPopup();
+    if (from == m_rdoKeyboard.hwnd())
+        m_hintKeyboard.ShowPopup();
+    else if (from == m_rdoJoystick.hwnd())
+        m_hintJoystick.ShowPopup();
 }
 
 void DevicePage::SelectTarget(int k) {

@@ -31,9 +31,13 @@ protected:
 
 private:
     template <int Target>
-    void OnTargetClicked() { SelectTarget(Target); }
+    void OnTargetClicked() {
+        SelectTarget(Target);
+    }
     template <int Target>
-    void OnOutputChanged() { m_pWork->VideoOut = m_cbTarget[Target].GetCurSel(); }
+    void OnOutputChanged() {
+        m_pWork->VideoOut = m_cbTarget[Target].GetCurSel();
+    }
     void OnDedicatedClicked();
     void OnKeyboardModeClicked();
     void OnJoystickModeClicked();
@@ -50,8 +54,8 @@ private:
     _JoystickSetting* m_pLive = nullptr;
     _JoystickSetting* m_pWork = nullptr;
     int m_nItemCount[4] = {0, 0, 0, 0};
-    ui::Button m_btnTarget[5];    // by target 1..4; element 0 unused
-    ui::ComboBox m_cbTarget[5];   // by target 1..4; element 0 unused
+    ui::Button m_btnTarget[5];   // by target 1..4; element 0 unused
+    ui::ComboBox m_cbTarget[5];  // by target 1..4; element 0 unused
     ui::Control m_editIdle;
     ui::Control m_spinIdle;
     unsigned m_nIdleTime = 0;

@@ -24,9 +24,9 @@ constexpr int kTextWidth = 280;
 bool AppendReason(base::WideText& out, DWORD error) {
     if (error == store::kFileNotAsWritten) return ui::LoadText(IDS_FILE_NOT_AS_WRITTEN, out);
     wchar_t* text = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                         FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     size_t length = text ? n : 0;
     // Its text ends with a line break, sometimes with a full stop before it.
     while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
@@ -46,12 +46,13 @@ bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     wchar_t path[store::kSettingsPathRoom];
     if (!store::SettingsFilePath(path)) ::memcpy(path, L"RukFKey.ini", sizeof L"RukFKey.ini");
     if (!ui::LoadText(kText[static_cast<int>(fault)], form) || !AppendReason(reason, error)) return false;
-    const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(path), reinterpret_cast<DWORD_PTR>(reason.c_str())};
+    const DWORD_PTR inserts[] = {reinterpret_cast<DWORD_PTR>(path),
+                                 reinterpret_cast<DWORD_PTR>(reason.c_str())};
     wchar_t* text = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING |
-                                         FORMAT_MESSAGE_ARGUMENT_ARRAY,
-                                     form.c_str(), 0, 0, reinterpret_cast<LPWSTR>(&text), 0,
-                                     reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY,
+        form.c_str(), 0, 0, reinterpret_cast<LPWSTR>(&text), 0,
+        reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserts)));
     const bool ok = text != nullptr && n > 0 && out.Assign(text, n);
     if (text) ::LocalFree(text);
     return ok;
@@ -70,9 +71,9 @@ protected:
         ::SetWindowTextW(hwnd(), m_caption.c_str());
         ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_text.c_str());
         ui::SendTo(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
-                              reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
-                                                                 LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
-                       0);
+                   reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
+                                                         LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
+                   0);
         Layout();
         ui::CentreWindow(hwnd(), ::GetWindow(hwnd(), GW_OWNER));
         ::SetForegroundWindow(hwnd());
@@ -109,7 +110,8 @@ private:
         {
             ui::WindowDC dc(label);
             if (!dc) return;
-            ui::SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(ui::SendTo(hwnd(), WM_GETFONT, 0, 0)));
+            ui::SelectedObject font(dc.get(),
+                                    reinterpret_cast<HGDIOBJ>(ui::SendTo(hwnd(), WM_GETFONT, 0, 0)));
             ::DrawTextW(dc.get(), m_text.c_str(), static_cast<int>(m_text.size()), &text,
                         DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
         }
@@ -117,7 +119,8 @@ private:
         const RECT retry = ItemRect(IDRETRY), cancel = ItemRect(IDCANCEL);
         const int margin = units.bottom;
         const int textWidth = text.right + 2;
-        const int textBottom = at.top + (text.bottom > icon.bottom - at.top ? text.bottom : icon.bottom - at.top);
+        const int textBottom =
+            at.top + (text.bottom > icon.bottom - at.top ? text.bottom : icon.bottom - at.top);
         const int buttonGap = cancel.left - retry.right;
         const int buttonsWidth = (retry.right - retry.left) + buttonGap + (cancel.right - cancel.left);
         int clientWidth = at.left + textWidth + margin;
@@ -127,7 +130,8 @@ private:
         Place(label, at.left, at.top, textWidth, textBottom - at.top, 0);
         const int cancelLeft = clientWidth - margin - (cancel.right - cancel.left);
         Place(Item(IDCANCEL), cancelLeft, buttonTop, 0, 0, SWP_NOSIZE);
-        Place(Item(IDRETRY), cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0, SWP_NOSIZE);
+        Place(Item(IDRETRY), cancelLeft - buttonGap - (retry.right - retry.left), buttonTop, 0, 0,
+              SWP_NOSIZE);
         RECT frame = {0, 0, clientWidth, clientHeight};
         ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
                              static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_EXSTYLE)));
@@ -142,7 +146,9 @@ private:
 // a task-modal message does; they are enabled again as they were.
 class ThreadWindowsDisabled {
 public:
-    ThreadWindowsDisabled() { ::EnumThreadWindows(::GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this)); }
+    ThreadWindowsDisabled() {
+        ::EnumThreadWindows(::GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this));
+    }
     ~ThreadWindowsDisabled() {
         for (HWND w : m_arrDisabled)
             if (::IsWindow(w)) ::EnableWindow(w, TRUE);

@@ -6,9 +6,9 @@
 namespace sheet {
 
 enum class FileFault {
-    kNotRead,      // the file is there but cannot be read: the sheet does not open yet
-    kNotSaved,     // the save failed; the file holds its bytes from before
-    kNotUndone,    // the save failed, and the file could not be put back as it was
+    kNotRead,    // the file is there but cannot be read: the sheet does not open yet
+    kNotSaved,   // the save failed; the file holds its bytes from before
+    kNotUndone,  // the save failed, and the file could not be put back as it was
 };
 
 // Shows the message, in German, with Retry and Cancel, owned by the host's window (the thread's

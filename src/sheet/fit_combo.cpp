@@ -5,8 +5,7 @@
 
 namespace sheet {
 
-DroppedWidth::DroppedWidth(HDC dc, const ui::ComboBox& list)
-    : m_hDC(dc), m_list(list), m_hPrevious(nullptr) {
+DroppedWidth::DroppedWidth(HDC dc, const ui::ComboBox& list) : m_hDC(dc), m_list(list), m_hPrevious(nullptr) {
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(list.Send(WM_GETFONT));
     if (dc && font) m_hPrevious = ::SelectObject(dc, font);
 }

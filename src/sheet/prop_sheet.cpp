@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "resource.h"
 #include "base/memory.h"
+#include "resource.h"
 #include "ui/strings.h"
 
 namespace sheet {
@@ -47,7 +47,8 @@ INT_PTR CPropSheet::DoModal() {
     return result;
 }
 
-int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount], const int (&present)[store::kDeviceCount]) {
+int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount],
+                const int (&present)[store::kDeviceCount]) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     ::InitCommonControlsEx(&controls);
     CPropSheet sheet(nullptr, 0);

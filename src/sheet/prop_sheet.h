@@ -2,11 +2,11 @@
 // copied over the store's record only when the user confirms.
 #pragma once
 #include "ZOVazaRid_UI.h"
-#include "sheet/device_page.h"
 #include "base/array.h"
-#include "ui/property_sheet.h"
 #include "base/text.h"
+#include "sheet/device_page.h"
 #include "store/record_rules.h"
+#include "ui/property_sheet.h"
 
 namespace sheet {
 
@@ -34,6 +34,7 @@ private:
 // is non-zero) on a modal sheet. Returns IDOK with the confirmed values in the records, IDCANCEL
 // when the user cancelled or closed it, -1 when it could not be shown or memory ran out; only
 // IDOK changes a record.
-int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount], const int (&present)[store::kDeviceCount]);
+int EditDevices(_JoystickSetting* const (&records)[store::kDeviceCount],
+                const int (&present)[store::kDeviceCount]);
 
 }  // namespace sheet

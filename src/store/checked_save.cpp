@@ -21,9 +21,11 @@ DWORD UnexplainedReason(const wchar_t* path) {
     wchar_t folder[1024];
     DWORD n = 0;
     {
-        const base::UniqueFile file(::CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        const base::UniqueFile file(::CreateFileW(path, 0,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file) n = ::GetFinalPathNameByHandleW(file.get(), folder, 1024, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (file)
+            n = ::GetFinalPathNameByHandleW(file.get(), folder, 1024, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     }
     if (n == 0 || n >= 1024) {
         for (n = 0; path[n] != L'\0' && n + 1 < 1024; ++n) folder[n] = path[n];
@@ -99,7 +101,8 @@ bool HoldsRecord(const wchar_t* lines, const _JoystickSetting& r) {
 }
 
 // The device whose section this is, among the saved ones; -1 for any other section.
-int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount], _JoystickSetting* const (&records)[kDeviceCount]) {
+int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount],
+                _JoystickSetting* const (&records)[kDeviceCount]) {
     for (int i = 0; i < kDeviceCount; ++i)
         if (present[i] != 0 && records[i] != nullptr && SameName(name, SectionName(i).text)) return i;
     return -1;
@@ -109,8 +112,8 @@ int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount], _Joysti
 // devices' sections: those hold the records' keys (the first section of each name, which is the
 // one every read and write finds) and the lines they held besides. Every section that was there
 // is there, in the same order, and any new section is a saved device's.
-bool HoldsSave(const ProfileView& before, const ProfileView& after, _JoystickSetting* const (&records)[kDeviceCount],
-               const int (&present)[kDeviceCount]) {
+bool HoldsSave(const ProfileView& before, const ProfileView& after,
+               _JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount]) {
     size_t kept = 0;
     for (size_t i = 0; i < after.count(); ++i) {
         const int device = SavedDevice(after.name(i), present, records);
@@ -162,8 +165,8 @@ DWORD CheckedSave::PutBack() {
     return error;
 }
 
-SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount],
-                            SaveFault& fault) {
+SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount],
+                            const int (&present)[kDeviceCount], SaveFault& fault) {
     fault = SaveFault();
     if (m_szPath[0] == L'\0' && !SettingsFilePath(m_szPath)) {
         fault.error = ERROR_PATH_NOT_FOUND;
@@ -205,7 +208,8 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount], co
         fault.error = written.Read(m_szPath);
         if (fault.error == 0) fault.error = ReadView(written, after);
         noMemory = fault.error == ERROR_NOT_ENOUGH_MEMORY;
-        if (fault.error == 0 && !HoldsSave(before, after, records, present)) fault.error = UnexplainedReason(m_szPath);
+        if (fault.error == 0 && !HoldsSave(before, after, records, present))
+            fault.error = UnexplainedReason(m_szPath);
     }
     if (fault.error == 0) {
         m_bChanged = false;

@@ -18,16 +18,16 @@ constexpr DWORD kFileNotAsWritten = 0x20000000u | 0x5A01u;
 enum class SaveResult { kSaved, kFailed, kNoMemory };
 
 struct SaveFault {
-    DWORD error = 0;        // the system's reason, or kFileNotAsWritten
-    bool restored = true;   // the file holds its bytes from before the save again
+    DWORD error = 0;       // the system's reason, or kFileNotAsWritten
+    bool restored = true;  // the file holds its bytes from before the save again
 };
 
 class CheckedSave {
 public:
     // Saves the records of the present devices (normalised in place, as every save does) and
     // checks the file. kFailed with the reason in `fault`, kNoMemory when the file's bytes or
-    // its reading do not fit into memory; the file is then put back as it was before this save. A call after one
-    // whose file could not be put back first puts it back.
+    // its reading do not fit into memory; the file is then put back as it was before this save. A call after
+    // one whose file could not be put back first puts it back.
     SaveResult Run(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount],
                    SaveFault& fault);
     // After a failed save that is given up: puts the file back once more where that failed.

@@ -1,7 +1,6 @@
 #include "store/device_present.h"
 
 #include <windows.h>
-
 #include <string.h>
 
 #include "base/handle.h"
@@ -15,8 +14,7 @@ const char kPortKey[] = "Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Set
 
 int IsDevicePresent(int index) {
     HKEY opened = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-        return 0;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kPortKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return 0;
     const base::UniqueKey key(opened);
     char name[24] = "Port";
     ::strcat(name, base::Decimal(index + 1).c_str());

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "store/profile_file.h"
-#include "store/record_rules.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "store/profile_file.h"
+#include "store/record_rules.h"
 
 namespace store {
 
@@ -38,10 +38,9 @@ _JoystickSetting ReadDevice(int index) {
     r.Select = CorrectedSelect(ReadInt(section, "Select", kDefaultSelect));
     r.WithZOKB = ReadInt(section, "WithZOKB", kDefaultWithZOKB);
     r.VideoOut = CorrectedVideoOut(ReadInt(section, "VideoOut", 0), r.Select);
-    r.IdleTime = r.WithZOKB != 0
-                     ? kDefaultIdleTime
-                     : CorrectedIdleTime(static_cast<unsigned>(
-                           ReadInt(section, "IdleTime", static_cast<int>(kDefaultIdleTime))));
+    r.IdleTime = r.WithZOKB != 0 ? kDefaultIdleTime
+                                 : CorrectedIdleTime(static_cast<unsigned>(
+                                       ReadInt(section, "IdleTime", static_cast<int>(kDefaultIdleTime))));
     return r;
 }
 
@@ -51,7 +50,8 @@ bool SaveDevice(int index, _JoystickSetting& r) {
     SavedKey keys[kSavedKeyCount];
     SavedKeys(r, keys);
     for (const SavedKey& key : keys)
-        if (!::WritePrivateProfileStringA(section.text, key.name, base::Decimal(key.value).c_str(), kProfileFile))
+        if (!::WritePrivateProfileStringA(section.text, key.name, base::Decimal(key.value).c_str(),
+                                          kProfileFile))
             return false;
     return true;
 }

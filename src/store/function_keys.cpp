@@ -1,12 +1,11 @@
 #include "store/function_keys.h"
 
 #include <windows.h>
-
 #include <string.h>
 
+#include "base/text.h"
 #include "store/function_key_value.h"
 #include "store/profile_file.h"
-#include "base/text.h"
 
 namespace store {
 namespace {
@@ -27,8 +26,7 @@ void ReadFunctionKeys(_FunctionKeySet* const (&blocks)[kFunctionKeySetCount]) {
             ::memset(buffer, 0, sizeof buffer);
             if (s == 1) {
                 ::memset(setOneText, 0, sizeof setOneText);
-                ::GetPrivateProfileStringA("ZoFunctionKey", key, "0", setOneText, kValueBuffer,
-                                           kProfileFile);
+                ::GetPrivateProfileStringA("ZoFunctionKey", key, "0", setOneText, kValueBuffer, kProfileFile);
                 setOneText[kValueBuffer - 1] = '\0';
                 ::memcpy(buffer, setOneText, sizeof buffer);
             } else {

@@ -4,21 +4,22 @@ namespace store {
 
 int OutputCount(int select) {
     switch (select) {
-        case 1: return 8;
-        case 2: return 2;
-        case 3: return 5;
-        case 4: return 8;
-        default: return 0;
+    case 1:
+        return 8;
+    case 2:
+        return 2;
+    case 3:
+        return 5;
+    case 4:
+        return 8;
+    default:
+        return 0;
     }
 }
 
-int CorrectedSelect(int select) {
-    return (select < 1 || select > kTargetCount) ? kDefaultSelect : select;
-}
+int CorrectedSelect(int select) { return (select < 1 || select > kTargetCount) ? kDefaultSelect : select; }
 
-int CorrectedVideoOut(int videoOut, int select) {
-    return videoOut >= OutputCount(select) ? 0 : videoOut;
-}
+int CorrectedVideoOut(int videoOut, int select) { return videoOut >= OutputCount(select) ? 0 : videoOut; }
 
 unsigned CorrectedIdleTime(unsigned idleTime) {
     if (idleTime < kMinIdleTime) return kMinIdleTime;

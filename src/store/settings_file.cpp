@@ -28,7 +28,8 @@ DWORD LastError() {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE OpenForReading(const wchar_t* path) {
-    return ::CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
 }
 
 // The lock's name: the session's namespace, then the path, folded to one case as the file system
@@ -101,7 +102,8 @@ int PlainLine(const char* line, size_t n) {
         if (c == '[' || c == ']') ++brackets;
         if (c == '=' && eq == 0) eq = i;
     }
-    if (line[0] == '[') return n >= 3 && brackets == 2 && line[n - 1] == ']' && line[1] != ' ' && line[n - 2] != ' ';
+    if (line[0] == '[')
+        return n >= 3 && brackets == 2 && line[n - 1] == ']' && line[1] != ' ' && line[n - 2] != ' ';
     // No key, a comment, or blanks or quotes around the '='.
     if (eq == 0 || line[0] == ';' || line[0] == '#' || line[eq - 1] == ' ') return 0;
     if (eq + 1 < n && (line[eq + 1] == ' ' || line[eq + 1] == '"' || line[eq + 1] == '\'')) return 0;
@@ -152,14 +154,14 @@ DWORD SettingsLock::Take(const wchar_t* path) {
         if (!m_hMutex) return LastError();
     }
     switch (::WaitForSingleObject(m_hMutex.get(), kLockWaitMs)) {
-        case WAIT_OBJECT_0:
-        case WAIT_ABANDONED:  // its holder ended in the middle; the file is what it left
-            m_bHeld = true;
-            return 0;
-        case WAIT_TIMEOUT:
-            return WAIT_TIMEOUT;
-        default:
-            return LastError();
+    case WAIT_OBJECT_0:
+    case WAIT_ABANDONED:  // its holder ended in the middle; the file is what it left
+        m_bHeld = true;
+        return 0;
+    case WAIT_TIMEOUT:
+        return WAIT_TIMEOUT;
+    default:
+        return LastError();
     }
 }
 
@@ -233,7 +235,8 @@ DWORD FileImage::Restore(const wchar_t* path) const {
     if (!file) return LastError();
     DWORD written = 0;
     const DWORD size = static_cast<DWORD>(m_arrBytes.size());
-    if (size > 0 && (!::WriteFile(file.get(), m_arrBytes.begin(), size, &written, nullptr) || written != size))
+    if (size > 0 &&
+        (!::WriteFile(file.get(), m_arrBytes.begin(), size, &written, nullptr) || written != size))
         return LastError();
     if (!::SetEndOfFile(file.get())) return LastError();
     if (!::FlushFileBuffers(file.get())) return LastError();
@@ -242,7 +245,8 @@ DWORD FileImage::Restore(const wchar_t* path) const {
 
 bool FileImage::SameAs(const FileImage& other) const {
     return m_bExists == other.m_bExists && m_arrBytes.size() == other.m_arrBytes.size() &&
-           (m_arrBytes.empty() || ::memcmp(m_arrBytes.begin(), other.m_arrBytes.begin(), m_arrBytes.size()) == 0);
+           (m_arrBytes.empty() ||
+            ::memcmp(m_arrBytes.begin(), other.m_arrBytes.begin(), m_arrBytes.size()) == 0);
 }
 
 void ProfileView::Empty() {
@@ -291,7 +295,8 @@ DWORD ProfileView::ReadPlain(const FileImage& file) {
         }
         at = next;
     }
-    if (!m_arrNames.Push(L'\0') || (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0'))) return ERROR_NOT_ENOUGH_MEMORY;
+    if (!m_arrNames.Push(L'\0') || (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0')))
+        return ERROR_NOT_ENOUGH_MEMORY;
     // Two sections of one name read as one: such a file is the profile functions' to read.
     if (count() < 2) return 0;
     base::Array<const wchar_t*> sorted;

@@ -1,7 +1,7 @@
 // Drop-down list (combo box) with the operations the module uses.
 #pragma once
-#include "ui/control.h"
 #include "base/text.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -22,9 +22,7 @@ public:
 
     void Enable(bool on) const { ::EnableWindow(m_hWnd, on ? TRUE : FALSE); }
     // Sent as a wide message: a text that the message carries is a wide string.
-    LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const {
-        return SendTo(m_hWnd, message, wp, lp);
-    }
+    LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const { return SendTo(m_hWnd, message, wp, lp); }
 
 protected:
     HWND m_hWnd = nullptr;

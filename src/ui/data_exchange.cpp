@@ -34,7 +34,8 @@ void DataExchange::Text(int id, unsigned& value) {
     if (!m_bSave) {
         const base::Decimal decimal(static_cast<long long>(value));
         wchar_t digits[24] = L"";
-        for (size_t i = 0; decimal.c_str()[i] != '\0'; ++i) digits[i] = static_cast<wchar_t>(decimal.c_str()[i]);
+        for (size_t i = 0; decimal.c_str()[i] != '\0'; ++i)
+            digits[i] = static_cast<wchar_t>(decimal.c_str()[i]);
         ::SetWindowTextW(control, digits);
         return;
     }

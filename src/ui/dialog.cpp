@@ -1,7 +1,7 @@
 #include "ui/dialog.h"
 
-#include "ui/module.h"
 #include "ui/default_owner.h"
+#include "ui/module.h"
 
 namespace ui {
 
@@ -28,8 +28,14 @@ INT_PTR Dialog::Handle(UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wp) == BN_CLICKED || lp == 0) {
-            if (LOWORD(wp) == IDOK) { OnOK(); return TRUE; }
-            if (LOWORD(wp) == IDCANCEL) { OnCancel(); return TRUE; }
+            if (LOWORD(wp) == IDOK) {
+                OnOK();
+                return TRUE;
+            }
+            if (LOWORD(wp) == IDCANCEL) {
+                OnCancel();
+                return TRUE;
+            }
         }
         break;
     case WM_DESTROY:

@@ -32,10 +32,10 @@ size_t DialogTemplate::ControlStyleAt(int control) const {
     size_t at = 13;  // the menu, after help id, extended style, style, item count and place
     // A name or an ordinal: 0 (none), 0xFFFF and a number, or a terminated text.
     const auto skip = [&] {
-        if (at < words && w[at] == 0xFFFF) at += 2;
+        if (at < words && w[at] == 0xFFFF)
+            at += 2;
         else
-            while (at < words && w[at++] != 0) {
-            }
+            while (at < words && w[at++] != 0) {}
     };
     skip();  // menu
     skip();  // class

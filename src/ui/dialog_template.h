@@ -13,9 +13,7 @@ public:
     bool Load(UINT id);
     // Adds `style` to control `control`; false when the template has no such control.
     bool AddControlStyle(int control, DWORD style);
-    const DLGTEMPLATE* get() const {
-        return reinterpret_cast<const DLGTEMPLATE*>(m_arrBytes.begin());
-    }
+    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_arrBytes.begin()); }
 
 private:
     // Offset of the style of control `control`, or 0 when there is none.

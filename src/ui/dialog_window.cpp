@@ -26,7 +26,8 @@ void CentreWindow(HWND window, HWND owner) {
         area = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
     RECT over = area;
-    if (owner && ::IsWindowVisible(owner) && !(::GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE)) ::GetWindowRect(owner, &over);
+    if (owner && ::IsWindowVisible(owner) && !(::GetWindowLongW(owner, GWL_STYLE) & WS_MINIMIZE))
+        ::GetWindowRect(owner, &over);
     RECT own = {};
     if (!::GetWindowRect(window, &own)) return;
     const int width = own.right - own.left, height = own.bottom - own.top;
@@ -63,8 +64,7 @@ bool DialogWindow::Routed(UINT message, WPARAM wp, LPARAM lp) {
     return true;
 }
 
-INT_PTR DialogWindow::Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp,
-                               DialogWindow* created) {
+INT_PTR DialogWindow::Dispatch(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, DialogWindow* created) {
     DialogWindow* self;
     if (message == WM_INITDIALOG) {
         self = created;

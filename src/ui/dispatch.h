@@ -48,9 +48,9 @@ const HandlerKey* FindHandler(const HandlerKey* first, size_t count, size_t stri
 // Looks the message up in `table` and calls the first matching handler. Returns false when no
 // entry matches, so the caller falls back to the default processing.
 template <class T, size_t N>
-bool Route(T* self, const Handler<T> (&table)[N], UINT message, WPARAM wp, LPARAM lp,
-           LRESULT& result) {
-    const Handler<T>* h = static_cast<const Handler<T>*>(FindHandler(table, N, sizeof(Handler<T>), message, wp, lp));
+bool Route(T* self, const Handler<T> (&table)[N], UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
+    const Handler<T>* h =
+        static_cast<const Handler<T>*>(FindHandler(table, N, sizeof(Handler<T>), message, wp, lp));
     if (h == nullptr) return false;
     result = 0;
     if (message == WM_COMMAND)

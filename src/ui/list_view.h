@@ -11,9 +11,7 @@ class ListView : public Control {
 public:
     using Control::Control;
 
-    DWORD GetExtendedStyle() const {
-        return static_cast<DWORD>(Send(LVM_GETEXTENDEDLISTVIEWSTYLE));
-    }
+    DWORD GetExtendedStyle() const { return static_cast<DWORD>(Send(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
     void SetExtendedStyle(DWORD style) const { Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
     // Returns the previous list of that kind; the list view owns the new one unless it was
     // created with LVS_SHAREIMAGELISTS.

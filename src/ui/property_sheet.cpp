@@ -5,8 +5,7 @@
 
 namespace ui {
 
-PropertySheet::PropertySheet(HWND parent, UINT start_page)
-    : m_hParent(parent), m_nStartPage(start_page) {}
+PropertySheet::PropertySheet(HWND parent, UINT start_page) : m_hParent(parent), m_nStartPage(start_page) {}
 
 bool PropertySheet::AddPage(PropertyPage* page) {
     if (!m_arrPages.Push(page)) return false;
@@ -119,15 +118,30 @@ LRESULT PropertySheet::Window::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     if (m_sheet.m_arrPages.empty()) {
         switch (message) {
         case WM_COMMAND:
-            if (LOWORD(wp) == IDOK) { m_sheet.End(IDOK); return 0; }
-            if (LOWORD(wp) == IDCANCEL) { m_sheet.End(IDCANCEL); return 0; }
+            if (LOWORD(wp) == IDOK) {
+                m_sheet.End(IDOK);
+                return 0;
+            }
+            if (LOWORD(wp) == IDCANCEL) {
+                m_sheet.End(IDCANCEL);
+                return 0;
+            }
             break;
         case WM_SYSCOMMAND:
-            if ((wp & 0xFFF0) == SC_CLOSE) { m_sheet.End(IDCANCEL); return 0; }
+            if ((wp & 0xFFF0) == SC_CLOSE) {
+                m_sheet.End(IDCANCEL);
+                return 0;
+            }
             break;
         case PSM_PRESSBUTTON:
-            if (wp == PSBTN_OK) { m_sheet.End(IDOK); return TRUE; }
-            if (wp == PSBTN_CANCEL) { m_sheet.End(IDCANCEL); return TRUE; }
+            if (wp == PSBTN_OK) {
+                m_sheet.End(IDOK);
+                return TRUE;
+            }
+            if (wp == PSBTN_CANCEL) {
+                m_sheet.End(IDCANCEL);
+                return TRUE;
+            }
             break;
         }
     }

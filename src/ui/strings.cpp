@@ -43,7 +43,8 @@ bool WindowText(HWND hwnd, base::WideText& out) {
     if (n <= 0) return true;
     base::Array<wchar_t> buffer;
     if (!buffer.Reserve(static_cast<size_t>(n) + 1)) return false;
-    int got = static_cast<int>(ui::SendTo(hwnd, WM_GETTEXT, static_cast<WPARAM>(n) + 1, reinterpret_cast<LPARAM>(buffer.data())));
+    int got = static_cast<int>(
+        ui::SendTo(hwnd, WM_GETTEXT, static_cast<WPARAM>(n) + 1, reinterpret_cast<LPARAM>(buffer.data())));
     return out.Assign(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0);
 }
 

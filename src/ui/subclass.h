@@ -22,9 +22,7 @@ public:
 
 protected:
     // Every message of the window; pass what is not handled to Default.
-    virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) {
-        return Default(message, wp, lp);
-    }
+    virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) { return Default(message, wp, lp); }
     // The window's own processing of the message.
     LRESULT Default(UINT message, WPARAM wp, LPARAM lp);
     // The window is gone and this object has let go of it (after WM_NCDESTROY). An object that

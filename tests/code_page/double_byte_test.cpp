@@ -1,11 +1,12 @@
 // Host names in a double-byte code page (932): the reply cuts a long name on a character, never
 // between the two bytes of one, and the list shows the name whole. The same program runs in the
 // main prefix (1252), where every byte is a character and the cut stays at 259 bytes.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "support/code_page.h"
@@ -22,7 +23,7 @@ TEST(DoubleByteNames, TheReplyCutsALongNameOnACharacterAndTheListShowsItWhole) {
     const bool doubleByte = ::IsDBCSLeadByte(0x82) != FALSE;
     std::string name;
     for (int i = 0; i < 150; ++i) name += kChar;  // 300 bytes
-    const std::string shortName = "A" + kChar;       // three bytes, fits
+    const std::string shortName = "A" + kChar;    // three bytes, fits
     // A name whose 259th byte is a lead byte, and one whose 259th byte ends a character.
     const std::string odd = "B" + name;
     ZoVazaRidUI ui;

@@ -2,7 +2,8 @@
 // the German text, in whichever prefix the program runs: the main one (code page 1252) and the
 // Cyrillic one (code page 1251), which has no character for the module's umlauts and would show
 // "fur" for "für" through an ANSI window.
-#include <gtest/gtest.h>
+#include "support/german_texts.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -10,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
-#include "support/german_texts.h"
 #include "support/hotkey_host.h"
 #include "support/input.h"
 #include "support/sheet.h"
@@ -28,14 +30,21 @@ using Texts = std::vector<std::wstring>;
 // (support/german_texts.h has the rest); an icon's window text names its resource.
 const wchar_t* ShownText(const zt::PageText& control) {
     switch (control.id) {
-    case IDC_OUTPUTS_1: return L"Dispaly 1";
-    case IDC_OUTPUTS_2: return L"Spot 1";
-    case IDC_OUTPUTS_3: return L"TV 5";
-    case IDC_OUTPUTS_4: return L"Matrix 1";
-    case IDC_IDLE_EDIT: return L"45";
+    case IDC_OUTPUTS_1:
+        return L"Dispaly 1";
+    case IDC_OUTPUTS_2:
+        return L"Spot 1";
+    case IDC_OUTPUTS_3:
+        return L"TV 5";
+    case IDC_OUTPUTS_4:
+        return L"Matrix 1";
+    case IDC_IDLE_EDIT:
+        return L"45";
     case IDC_HINT_ICON_JOYSTICK:
-    case IDC_HINT_ICON_KEYBOARD: return nullptr;
-    default: return control.text;
+    case IDC_HINT_ICON_KEYBOARD:
+        return nullptr;
+    default:
+        return control.text;
     }
 }
 
@@ -57,8 +66,9 @@ class GermanSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         zt::SetPresentDevices({2, 5});
-        zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n"
-                     "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n");
+        zt::WriteIni(
+            "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n"
+            "[ZoJoystick5]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=45\r\n");
     }
     zt::CleanStore clean_;
 };
@@ -89,8 +99,8 @@ TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
             EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_3)),
                       (Texts{L"TV 1", L"TV 2", L"TV 3", L"TV 4", L"TV 5"}));
             EXPECT_EQ(zt::ComboItemsW(::GetDlgItem(page, IDC_OUTPUTS_4)),
-                      (Texts{L"Matrix 1", L"Matrix 2", L"Matrix 3", L"Matrix 4", L"Matrix 5",
-                             L"Matrix 6", L"Matrix 7", L"Matrix 8"}));
+                      (Texts{L"Matrix 1", L"Matrix 2", L"Matrix 3", L"Matrix 4", L"Matrix 5", L"Matrix 6",
+                             L"Matrix 7", L"Matrix 8"}));
         }
         zt::PressOk(sheet);
     });
@@ -135,10 +145,11 @@ TEST(GermanHotKeys, CaptionButtonsAndColumnsAreTheGermanTexts) {
         EXPECT_TRUE(::IsWindowUnicode(dialog));
         EXPECT_EQ(R(zt::WideTextOf(dialog)), R(L"Hot-Key Einstellungen"));
         const zt::PageText buttons[] = {{IDOK, L"OK"},
-                                 {IDCANCEL, L"Abbruch"},
-                                 {IDC_HOTKEY_VIEWER, L"Anzeigen"},
-                                 {IDC_HOTKEY_LOCK, L"Sperren der Hot Key Funktion"}};
-        for (const zt::PageText& b : buttons) EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
+                                        {IDCANCEL, L"Abbruch"},
+                                        {IDC_HOTKEY_VIEWER, L"Anzeigen"},
+                                        {IDC_HOTKEY_LOCK, L"Sperren der Hot Key Funktion"}};
+        for (const zt::PageText& b : buttons)
+            EXPECT_EQ(R(zt::WideTextOf(::GetDlgItem(dialog, b.id))), R(b.text)) << b.id;
         HWND list = ::GetDlgItem(dialog, IDC_HOTKEY_LIST);
         EXPECT_EQ(R(zt::ColumnTitleW(list, 0)), R(L"Sperren"));
         EXPECT_EQ(R(zt::ColumnTitleW(list, 1)), R(L"Hot-Key"));

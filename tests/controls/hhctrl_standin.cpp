@@ -12,8 +12,9 @@ namespace {
 
 std::string RecordPath() {
     HMODULE self = nullptr;
-    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCSTR>(&RecordPath), &self);
+    ::GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCSTR>(&RecordPath), &self);
     char path[MAX_PATH] = {};
     ::GetModuleFileNameA(self, path, MAX_PATH);
     std::string p(path);
@@ -47,17 +48,16 @@ struct WidePopup {
 extern "C" HWND WINAPI HtmlHelpW(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
     FILE* f = std::fopen(RecordPath().c_str(), "ab");
     if (f == nullptr) return nullptr;
-    std::fprintf(f, "call\ncaller=%p\nfile=%s\ncommand=%u\n", static_cast<void*>(caller),
-                 Utf8(file).c_str(), command);
+    std::fprintf(f, "call\ncaller=%p\nfile=%s\ncommand=%u\n", static_cast<void*>(caller), Utf8(file).c_str(),
+                 command);
     if (command == HH_DISPLAY_TEXT_POPUP && data != 0) {
         const WidePopup& p = *reinterpret_cast<const WidePopup*>(data);
         std::fprintf(f,
                      "cbStruct=%d\nhinst=%p\nidString=%u\ntext=%s\npt=%ld,%ld\nclrForeground=%08lX\n"
                      "clrBackground=%08lX\nrcMargins=%ld,%ld,%ld,%ld\npszFont=%s\n",
-                     p.cbStruct, static_cast<void*>(p.hinst), p.idString,
-                     Utf8(p.pszText).c_str(), p.pt.x, p.pt.y, p.clrForeground,
-                     p.clrBackground, p.rcMargins.left, p.rcMargins.top, p.rcMargins.right,
-                     p.rcMargins.bottom, Utf8(p.pszFont).c_str());
+                     p.cbStruct, static_cast<void*>(p.hinst), p.idString, Utf8(p.pszText).c_str(), p.pt.x,
+                     p.pt.y, p.clrForeground, p.clrBackground, p.rcMargins.left, p.rcMargins.top,
+                     p.rcMargins.right, p.rcMargins.bottom, Utf8(p.pszFont).c_str());
     }
     std::fclose(f);
     return ::GetDesktopWindow();

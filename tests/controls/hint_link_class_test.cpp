@@ -1,10 +1,11 @@
 // HintLink itself, compiled into this program with the module's resources, on a static control
 // of a window of ours: the cases that the device pages never reach (text mode, a control that
 // was never configured, an empty help text), with real input and the real pop-up.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "controls/hint_link.h"
 #include "resource.h"
@@ -20,7 +21,8 @@ constexpr int kLinkId = 100;
 // German, with letters that the Cyrillic code page 1251 does not have: a control that went
 // through the ANSI functions there would measure and draw other characters.
 const wchar_t kText[] = L"Hilfe zum Ger\u00E4t \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
-const wchar_t kLongerText[] = L"Gr\u00F6\u00DFe und Stra\u00DFe: \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
+const wchar_t kLongerText[] =
+    L"Gr\u00F6\u00DFe und Stra\u00DFe: \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
 
 // The module's calls of CreateFontW in this program: the `fail`-th one (from 1) makes no font.
 int g_fontCalls = 0;
@@ -36,8 +38,8 @@ HFONT WINAPI CountedCreateFont(int h, int w, int e, int o, int weight, DWORD i, 
 SIZE ArialExtent(const std::wstring& text, bool underline) {
     HDC dc = ::GetDC(nullptr);
     int height = -::MulDiv(9, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
-    HFONT font = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
-                               0, 0, 0, 0, L"Arial");
+    HFONT font = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                               0, L"Arial");
     HGDIOBJ old = ::SelectObject(dc, font);
     SIZE size = {};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -63,11 +65,10 @@ const char* HostClass() {
 class HintLinkClass : public ::testing::Test {
 protected:
     void SetUp() override {
-        host_ = ::CreateWindowExA(0, HostClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100, 400,
-                                  200, nullptr, nullptr, nullptr, nullptr);
-        static_ = ::CreateWindowExW(0, L"Static", kText, WS_CHILD | WS_VISIBLE | SS_NOTIFY,
-                                    40, 40, 250, 60, host_, reinterpret_cast<HMENU>(kLinkId),
-                                    nullptr, nullptr);
+        host_ = ::CreateWindowExA(0, HostClass(), "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100, 400, 200,
+                                  nullptr, nullptr, nullptr, nullptr);
+        static_ = ::CreateWindowExW(0, L"Static", kText, WS_CHILD | WS_VISIBLE | SS_NOTIFY, 40, 40, 250, 60,
+                                    host_, reinterpret_cast<HMENU>(kLinkId), nullptr, nullptr);
         ::SetForegroundWindow(host_);
         ::SetActiveWindow(host_);
         zt::Pump(30);
@@ -93,7 +94,8 @@ protected:
 };
 
 TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
-    EXPECT_EQ(link_.Configure(L"Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kNotReady);
+    EXPECT_EQ(link_.Configure(L"Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kNotReady);
     EXPECT_FALSE(link_.ready());
 }
 
@@ -116,7 +118,8 @@ TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing
 TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     const SIZE extent = ArialExtent(kText, true);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
@@ -145,7 +148,8 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
 TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     ASSERT_TRUE(link_.hover());
@@ -161,7 +165,8 @@ TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
 
 TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     ::SetWindowTextW(static_, kLongerText);
     ::UpdateWindow(static_);
     zt::Pump(30);
@@ -173,7 +178,8 @@ TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
 
 TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     ClickLink();
     HWND popup = zt::FindHelpPopup();
     ASSERT_NE(popup, nullptr);
@@ -187,7 +193,8 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
 // left: no pop-up, and the press is still remembered.
 TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::LeftDown();
     EXPECT_TRUE(link_.pressed());
@@ -210,7 +217,8 @@ TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
 TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetIconMode(true);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, 250);
     EXPECT_EQ(w.bottom - w.top, 60);
@@ -226,7 +234,8 @@ TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
 // A press that began elsewhere is no click, even when it is released over the hint.
 TEST_F(HintLinkClass, PressElsewhereReleasedOverTheHintShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     zt::MessageLog log(static_, {WM_LBUTTONDOWN, WM_LBUTTONUP});
     zt::MoveOnto(zt::ClientToScreenPoint(host_, 10, 150));
     zt::LeftDown();
@@ -262,7 +271,8 @@ TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
 // when it notices that it lost the activation.
 TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     link_.ShowPopup();
     HWND first = zt::FindHelpPopup();
     ASSERT_NE(first, nullptr);
@@ -279,7 +289,8 @@ TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
 // the capture back and repaints again.
 TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     zt::Pump(30);
     const POINT centre = zt::CentreOf(static_);
     zt::MessageLog log(static_, {WM_PAINT, WM_CAPTURECHANGED});
@@ -303,7 +314,8 @@ TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
 // sized for it. A text of another extent is.
 TEST_F(HintLinkClass, NewTextResizesOnlyForAnotherExtent) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
+              controls::HintLink::kReady);
     zt::Pump(30);
     zt::MessageLog log(static_, {WM_WINDOWPOSCHANGING});
     // The same letters in another order: the same extent.

@@ -3,12 +3,13 @@
 // HTML Help in the system folder as the module sees it; the PlantedHtmlHelp case with a copy of
 // it beside this program and in the current directory, where the module must never load it; the
 // others with the platform's own, which shows nothing, so that the module's own pop-up appears.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -31,9 +32,7 @@ using zt::kKeyboardHint;
 
 POINT Offset(POINT p, int dx, int dy) { return POINT{p.x + dx, p.y + dy}; }
 
-HCURSOR HandCursor() {
-    return ::LoadCursorA(zt::Module(), MAKEINTRESOURCEA(IDC_HAND_CURSOR));
-}
+HCURSOR HandCursor() { return ::LoadCursorA(zt::Module(), MAKEINTRESOURCEA(IDC_HAND_CURSOR)); }
 
 // A point of the page where no control is.
 POINT EmptySpotOf(HWND page) {
@@ -46,8 +45,9 @@ class HintLinkOnPage : public ::testing::Test {
 protected:
     void SetUp() override {
         zt::SetPresentDevices({1});
-        zt::WriteIni("[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\n"
-                     "IdleTime=60\r\n");
+        zt::WriteIni(
+            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\n"
+            "IdleTime=60\r\n");
     }
     // Runs the sheet with the script on the first page; the script ends on the page, this
     // cancels the sheet afterwards.
@@ -107,7 +107,8 @@ TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
 class OwnDcStatics {
 public:
     OwnDcStatics() {
-        probe_ = ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        probe_ =
+            ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         style_ = ::GetClassLongA(probe_, GCL_STYLE);
         ::SetClassLongA(probe_, GCL_STYLE, static_cast<LONG>(style_ | CS_OWNDC));
     }
@@ -117,7 +118,8 @@ public:
     }
     // Whether a static made now keeps a font selected into its DC between two uses.
     bool InEffect() const {
-        HWND w = ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        HWND w =
+            ::CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         HDC dc = ::GetDC(w);
         ::SelectObject(dc, ::GetStockObject(ANSI_VAR_FONT));
         ::ReleaseDC(w, dc);
@@ -194,12 +196,13 @@ TEST_P(HintClick, ShowsThePopupOnlyForAReleaseInside) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, HintClick,
-    ::testing::Values(ClickCase{"Inside", false, false, true},
-                      ClickCase{"ReleasedOutside", true, false, false},
-                      ClickCase{"LeftAndCameBack", true, true, true}),
-    [](const ::testing::TestParamInfo<ClickCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, HintClick,
+                         ::testing::Values(ClickCase{"Inside", false, false, true},
+                                           ClickCase{"ReleasedOutside", true, false, false},
+                                           ClickCase{"LeftAndCameBack", true, true, true}),
+                         [](const ::testing::TestParamInfo<ClickCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // The module's own pop-up: the text, its top centre at the point HTML Help would use, the pale
 // yellow, and every way it closes.
@@ -239,12 +242,12 @@ TEST_P(OwnPopup, ShowsTheHintTextBelowRightOfTheIconAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Closing, OwnPopup,
-    ::testing::Values(
-        CloseCase{"ClickOnIt", IDC_HINT_JOYSTICK, kJoystickHint,
-                  [](HWND popup, HWND) { zt::LeftClickAt(zt::CentreOf(popup)); }},
-        CloseCase{"Key", IDC_HINT_KEYBOARD, kKeyboardHint, [](HWND, HWND) { zt::PressKey('A'); }},
-        CloseCase{"ClickElsewhere", IDC_HINT_JOYSTICK, kJoystickHint,
-                  [](HWND, HWND page) { zt::LeftClickAt(EmptySpotOf(page)); }}),
+    ::testing::Values(CloseCase{"ClickOnIt", IDC_HINT_JOYSTICK, kJoystickHint,
+                                [](HWND popup, HWND) { zt::LeftClickAt(zt::CentreOf(popup)); }},
+                      CloseCase{"Key", IDC_HINT_KEYBOARD, kKeyboardHint,
+                                [](HWND, HWND) { zt::PressKey('A'); }},
+                      CloseCase{"ClickElsewhere", IDC_HINT_JOYSTICK, kJoystickHint,
+                                [](HWND, HWND page) { zt::LeftClickAt(EmptySpotOf(page)); }}),
     [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 // --- with the recording stand-in of HTML Help -------------------------------------------------
@@ -261,7 +264,10 @@ std::map<std::string, std::string> ReadRecord(int& calls) {
     while (std::fgets(line, sizeof line, f)) {
         std::string l(line);
         while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        if (l == "call") { ++calls; continue; }
+        if (l == "call") {
+            ++calls;
+            continue;
+        }
         size_t eq = l.find('=');
         if (eq != std::string::npos) out[l.substr(0, eq)] = l.substr(eq + 1);
     }
@@ -324,7 +330,8 @@ TEST_P(HtmlHelpPopup, GetsTheTextAndPlacementOfTheHint) {
 // its current directory would run inside the host, so the module takes the system folder's.
 TEST_F(HintLinkOnPage, PlantedHtmlHelpIsNeverLoaded) {
     const std::string beside = zt::BesideThisProgram("hhctrl.ocx");
-    ASSERT_NE(::GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES) << "no stand-in beside this program";
+    ASSERT_NE(::GetFileAttributesA(beside.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "no stand-in beside this program";
     char temp[MAX_PATH] = {}, previous[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
     const std::string current = std::string(temp) + "zo-planted-help";

@@ -1,9 +1,10 @@
 // The hint link's images as the module carries them: icon 325 and cursor 153, with their sizes,
 // colour depth and the hand's hot spot.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "resource.h"
 #include "support/resources.h"

@@ -2,7 +2,6 @@
 // fewer than k: each run must end with a result the contract allows, hand the host a complete
 // reply or none, leave RukFKey.ini untouched (and then not report IDOK) or saved completely, and
 // give back every block once the host has destroyed its objects.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -10,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/failing_heap.h"
-#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
+#include "support/failing_heap.h"
 #include "support/files.h"
+#include "support/hotkey_host.h"
 #include "support/sheet.h"
 
 namespace {
@@ -103,8 +104,8 @@ TEST_F(AllocationFailure, FunctionKeyTableIsCompleteOrEmpty) {
 TEST_F(AllocationFailure, HotKeyDialogHandsTheWholeReplyOrNone) {
     ZoVazaRidUI ui;
     ui.ZoUI_SetCallBack(&zt::RecordingCallback);
-    const std::vector<std::string> expected = {"VAZARID_STATUS_SAVE", "1", "2", "Alarm", "1",
-                                               "Zoom", "1", "END_QUERY"};
+    const std::vector<std::string> expected = {
+        "VAZARID_STATUS_SAVE", "1", "2", "Alarm", "1", "Zoom", "1", "END_QUERY"};
     Sweep([&](zt::FailingHeap& heap) {
         zt::ClearReplies();
         zt::Request request({"1", "3", "Alarm", "0", "", "1", "Zoom", "1"});

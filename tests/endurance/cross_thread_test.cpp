@@ -1,7 +1,6 @@
 // The device sheet ended by a message that another thread sends it: ZoUI_Joystick_DoModal must
 // return at once, also on an idle desktop where no posted message would come to wake its loop.
 // Nothing else runs on the sheet's thread meanwhile: no test driver, no timer.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -11,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "support/cases.h"

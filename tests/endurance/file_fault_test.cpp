@@ -2,19 +2,20 @@
 // the sheet opens or as its OK saves. The operator is told in the module's message and decides:
 // Retry tries again, Cancel ends the call with IDCANCEL and leaves the file and the records as
 // they were. IDOK means the confirmed records are on disk, and nothing else of the file is lost.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/records.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
 #include "support/message_box.h"
+#include "support/records.h"
 #include "support/sheet.h"
 
 namespace {
@@ -157,7 +158,8 @@ TEST_P(FileHeldAtTheSave, CancelLeavesTheFileAndTheRecordsAsBeforeTheSheet) {
     other_.Release();
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(seen_.size(), 2u) << "Retry with the file still held asks again";
-    for (const auto& m : seen_) ExpectMessage(m, host_.hwnd, u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert");
+    for (const auto& m : seen_)
+        ExpectMessage(m, host_.hwnd, u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert");
     EXPECT_EQ(*store.m_pSetting[1], kRead) << "the confirmed edit is neither on disk nor in effect";
     zt::FlushIni();
     EXPECT_EQ(zt::ReadIni(), kFile);
@@ -178,7 +180,9 @@ TEST_P(FileHeldAtTheSave, RetryAfterReleaseSavesEverything) {
 INSTANTIATE_TEST_SUITE_P(Holders, FileHeldAtTheSave,
                          ::testing::Values(HoldCase{"SharingNothing", GENERIC_READ | GENERIC_WRITE, 0},
                                            HoldCase{"SharingReadsOnly", GENERIC_READ, FILE_SHARE_READ}),
-                         [](const ::testing::TestParamInfo<HoldCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<HoldCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // Files as editors and other programs leave them: the check after the save reads them as the
 // profile functions do, so an OK saves over them without a message and keeps all they held.
@@ -223,10 +227,11 @@ TEST_P(OddFileSave, OkSavesWithoutAMessageAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OddFileSave,
     ::testing::Values(
-        OddFile{"CommentsBlankLinesAndSpaces",
-                "; written by hand\r\n\r\n[Host]\r\n  Name = Zentrale  \r\n\r\n[zojoystick2]\r\nbmonopoly=1\r\n"
-                "Select = 3\r\nwithzokb=0\r\nVideoOut=4\r\nIdleTime=300\r\n; end of device 2\r\n\r\n"
-                "[ZoFunctionKey]\r\nZO_F1=3,4,5"},
+        OddFile{
+            "CommentsBlankLinesAndSpaces",
+            "; written by hand\r\n\r\n[Host]\r\n  Name = Zentrale  \r\n\r\n[zojoystick2]\r\nbmonopoly=1\r\n"
+            "Select = 3\r\nwithzokb=0\r\nVideoOut=4\r\nIdleTime=300\r\n; end of device 2\r\n\r\n"
+            "[ZoFunctionKey]\r\nZO_F1=3,4,5"},
         OddFile{"LineFeedsOnlyAndNoLastLineEnd",
                 "[Host]\nName=Zentrale\n[ZoJoystick2]\nbMonopoly=1\nSelect=3\nWithZOKB=0\nVideoOut=4\n"
                 "IdleTime=300\n[ZoFunctionKey]\nZO_F1=3,4,5"},
@@ -238,15 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"BlanksInsideTheDeviceHeader",
                 "[Host]\r\nName=Zentrale\r\n[ ZoJoystick2 ]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\n"
                 "VideoOut=4\r\nIdleTime=300\r\n[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n"},
-        OddFile{"BlankBeforeTheClosingBracket",
-                std::string(kFile) + "[Tail ]\r\nNote=kept\r\n", "Note"},
+        OddFile{"BlankBeforeTheClosingBracket", std::string(kFile) + "[Tail ]\r\nNote=kept\r\n", "Note"},
         // Files that look tidy but hold what readings of the profile differ on.
-        OddFile{"ASectionNameTwice", std::string(kFile) + "[host]\r\nName=Zweite\r\n[Tail]\r\nNote=kept\r\n", "Note"},
+        OddFile{"ASectionNameTwice", std::string(kFile) + "[host]\r\nName=Zweite\r\n[Tail]\r\nNote=kept\r\n",
+                "Note"},
         OddFile{"QuotesALineWithoutValueAndAComment",
                 std::string(kFile) + "[Tail]\r\nQuoted=\"a b\"\r\nFlag\r\n#note\r\nNote=kept\r\n", "Note"},
-        OddFile{"LettersBeyondAsciiAndATab", std::string(kFile) + "[Tail]\r\nOrt=M\xFCnchen\r\nTab=\t1\r\nNote=kept\r\n",
-                "Note"},
-        OddFile{"ALongLine", std::string(kFile) + "[Tail]\r\nLong=" + std::string(3000, 'x') + "\r\nNote=kept\r\n",
+        OddFile{"LettersBeyondAsciiAndATab",
+                std::string(kFile) + "[Tail]\r\nOrt=M\xFCnchen\r\nTab=\t1\r\nNote=kept\r\n", "Note"},
+        OddFile{"ALongLine",
+                std::string(kFile) + "[Tail]\r\nLong=" + std::string(3000, 'x') + "\r\nNote=kept\r\n",
                 "Note"}),
     [](const ::testing::TestParamInfo<OddFile>& i) { return std::string(i.param.name); });
 
@@ -258,7 +264,8 @@ TEST_F(FileFault, AMissingFileReadsAsDefaultsAndIsMadeByOkWithoutAMessage) {
     EXPECT_EQ(store.ZoUI_Joystick_DoModal(nullptr), IDOK);
     EXPECT_TRUE(answer.Finish().empty());
     zt::FlushIni();
-    EXPECT_EQ(zt::ReadIni(), "[ZoJoystick2]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
+    EXPECT_EQ(zt::ReadIni(),
+              "[ZoJoystick2]\r\nbMonopoly=0\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
 }
 
 }  // namespace

@@ -16,13 +16,16 @@ int main(int argc, char** argv) {
     char dir[MAX_PATH] = {};
     ::GetWindowsDirectoryA(dir, MAX_PATH);
     const std::string path = std::string(dir) + "\\RukFKey.ini";
-    HANDLE file = ::CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 2;
     HANDLE held = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, argv[4]);
     HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, argv[5]);
     if (held) ::SetEvent(held);
-    if (release) ::WaitForSingleObject(release, ms);
-    else ::Sleep(ms == INFINITE ? 0 : ms);
+    if (release)
+        ::WaitForSingleObject(release, ms);
+    else
+        ::Sleep(ms == INFINITE ? 0 : ms);
     ::CloseHandle(file);
     return 0;
 }

@@ -2,20 +2,21 @@
 // file grow past a page must not leave it cut (the host's sections after the device's gone) and
 // report IDOK. full_disk.sh links the prefix's file onto a small tmpfs and names it here; run
 // without it, the cases skip.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
-#include "support/records.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/host_window.h"
 #include "support/message_box.h"
 #include "support/other_program.h"
+#include "support/records.h"
 #include "support/sheet.h"
 
 namespace {
@@ -49,14 +50,13 @@ protected:
         zt::FlushIni();
         ASSERT_EQ(zt::ReadIni(), before_);
         // Everything else the disk holds goes to a filler, until not one byte more fits.
-        HANDLE f = ::CreateFileA(filler_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr);
+        HANDLE f = ::CreateFileA(filler_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(f, INVALID_HANDLE_VALUE);
         static char chunk[4096];
         for (DWORD size : {4096u, 512u, 1u}) {
             DWORD written = size;
-            while (written == size && ::WriteFile(f, chunk, size, &written, nullptr)) {
-            }
+            while (written == size && ::WriteFile(f, chunk, size, &written, nullptr)) {}
         }
         ::CloseHandle(f);
         ULARGE_INTEGER free = {};
@@ -94,7 +94,8 @@ TEST_F(FullDisk, CancelLeavesTheFileByteForByte) {
     ZoJoystickSetting store;
     EXPECT_EQ(Save(store, {IDCANCEL}, 99), IDCANCEL);
     ASSERT_EQ(seen_.size(), 1u);
-    EXPECT_NE(seen_[0].text.find(u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert"), std::string::npos)
+    EXPECT_NE(seen_[0].text.find(u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert"),
+              std::string::npos)
         << seen_[0].text;
     EXPECT_NE(seen_[0].text.find("(Fehler 112)"), std::string::npos) << "a full disk: " << seen_[0].text;
     EXPECT_EQ(seen_[0].owner, host_.hwnd);
@@ -111,7 +112,8 @@ TEST_F(FullDisk, CancelWithAReaderHoldingTheFileLeavesItByteForByte) {
     ASSERT_TRUE(scanner.Hold(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
     EXPECT_EQ(Save(store, {IDCANCEL}, 99), IDCANCEL);
     ASSERT_EQ(seen_.size(), 1u);
-    EXPECT_NE(seen_[0].text.find(u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert"), std::string::npos)
+    EXPECT_NE(seen_[0].text.find(u8"nicht gespeichert werden. Die Datei ist unver\u00e4ndert"),
+              std::string::npos)
         << seen_[0].text;
     EXPECT_EQ(zt::ReadIni(), before_) << "with the scanner still reading";
 }

@@ -2,17 +2,18 @@
 // saturates at INT_MIN or INT_MAX, as the platform's atoi documents for overflow, instead of
 // wrapping (4294967296 would read as 0, 4294967297 as 1). The device fields' cases are rows of
 // the store's read table (tests/store/joystick_setting_test.cpp).
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <climits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/hotkey_host.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ TEST_F(LargeNumbers, RequestMarksAndLockSaturate) {
     zt::ClearReplies();
     // Lock 2^32 + 1 is far above 1, so it reads as out of range (off), not as 1; marks 2^32 and
     // -2^32 are ticked, not clear; a count below INT_MIN is none at all.
-    zt::Request request({"4294967297", "3", "A", "4294967296", "B", "-4294967296", "C", "99999999999999999999"});
+    zt::Request request(
+        {"4294967297", "3", "A", "4294967296", "B", "-4294967296", "C", "99999999999999999999"});
     bool lockOn = true;
     std::vector<zt::Row> rows;
     zt::DialogDriver driver([&](HWND dlg) {
@@ -39,8 +41,8 @@ TEST_F(LargeNumbers, RequestMarksAndLockSaturate) {
     EXPECT_FALSE(lockOn);
     EXPECT_EQ(rows, (std::vector<zt::Row>{{"A", 2}, {"B", 2}, {"C", 2}}));
     ASSERT_EQ(zt::Replies().size(), 1u);
-    EXPECT_EQ(zt::Replies()[0].entries,
-              (std::vector<std::string>{"VAZARID_STATUS_SAVE", "0", "3", "A", "1", "B", "1", "C", "1", "END_QUERY"}));
+    EXPECT_EQ(zt::Replies()[0].entries, (std::vector<std::string>{"VAZARID_STATUS_SAVE", "0", "3", "A", "1",
+                                                                  "B", "1", "C", "1", "END_QUERY"}));
 
     zt::ClearReplies();
     zt::Request none({"1", "-99999999999"});
@@ -55,7 +57,9 @@ TEST_F(LargeNumbers, RequestMarksAndLockSaturate) {
 }
 
 TEST_F(LargeNumbers, FunctionKeyNumbersSaturate) {
-    zt::WriteIni("[ZoFunctionKey]\r\nZO_F1=4294967296,-4294967297,99999999999999999999\r\nZO_F2=2147483647,-2147483648,2147483648\r\n");
+    zt::WriteIni(
+        "[ZoFunctionKey]\r\nZO_F1=4294967296,-4294967297,99999999999999999999\r\nZO_F2=2147483647,-"
+        "2147483648,2147483648\r\n");
     ZoKeyboardData table;
     ASSERT_EQ(table.m_FunctionKeySets.GetSize(), 8);
     for (int s = 0; s < 8; ++s) {

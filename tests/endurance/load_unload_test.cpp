@@ -1,9 +1,10 @@
 // A host that loads the module when it opens its settings and frees it afterwards, thousands of
 // times over its life: every cycle must give back what the load took. This program does not link
 // the module; it loads it by name and reaches the store through its exports.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+
+#include <gtest/gtest.h>
 
 #include "support/files.h"
 #include "support/process_resources.h"
@@ -28,8 +29,10 @@ void Cycle(bool useStore) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
     ASSERT_NE(dll, nullptr);
     if (useStore) {
-        auto construct = reinterpret_cast<Constructor>(reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingC1Ev")));
-        auto destroy = reinterpret_cast<Destructor>(reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingD1Ev")));
+        auto construct = reinterpret_cast<Constructor>(
+            reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingC1Ev")));
+        auto destroy = reinterpret_cast<Destructor>(
+            reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingD1Ev")));
         auto read = reinterpret_cast<ReadData>(reinterpret_cast<void*>(
             ::GetProcAddress(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi")));
         ASSERT_TRUE(construct && destroy && read);
@@ -52,7 +55,8 @@ protected:
         // A host with windows has the common controls loaded already; without them every cycle
         // would load and free those too.
         ::InitCommonControls();
-        zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n");
+        zt::WriteIni(
+            "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=2\r\nWithZOKB=0\r\nVideoOut=1\r\nIdleTime=120\r\n");
         zt::SetPresentDevices({2});
     }
     zt::CleanStore clean_;

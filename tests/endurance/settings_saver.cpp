@@ -24,17 +24,19 @@ int main(int argc, char** argv) {
     ZoJoystickSetting store;
     zt::MessageAnswerer answer({});
     bool edited = false;
-    zt::DialogDriver driver([&](HWND sheet) {
-        const int last = static_cast<int>(zt::TabTexts(sheet).size()) - 1;
-        for (int tab : {0, last}) {
-            HWND page = zt::ShowTab(sheet, tab);
-            zt::ClickItem(page, keyboard ? IDC_MODE_KEYBOARD : IDC_TARGET_2);
-        }
-        edited = true;
-        ::SetEvent(ready);
-        ::WaitForSingleObject(go, 60000);
-        zt::PressOk(sheet);
-    }, 60000);
+    zt::DialogDriver driver(
+        [&](HWND sheet) {
+            const int last = static_cast<int>(zt::TabTexts(sheet).size()) - 1;
+            for (int tab : {0, last}) {
+                HWND page = zt::ShowTab(sheet, tab);
+                zt::ClickItem(page, keyboard ? IDC_MODE_KEYBOARD : IDC_TARGET_2);
+            }
+            edited = true;
+            ::SetEvent(ready);
+            ::WaitForSingleObject(go, 60000);
+            zt::PressOk(sheet);
+        },
+        60000);
     const int result = store.ZoUI_Joystick_DoModal(nullptr);
     const size_t messages = answer.Finish().size();
     FILE* out = std::fopen(argv[4], "w");

@@ -1,7 +1,6 @@
 // RukFKey.ini as it lives on a workstation: other programs hold it open for a moment or for longer,
 // the platform's writer cuts it on a full disk while reporting success, and a second host saves it
 // at the same moment. Every result the module reports must be true, and no byte may be lost.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -117,7 +118,8 @@ TEST_F(SharedFile, HeldThroughoutTheHostCanTellAndDefaultsNeverOverwriteTheFile)
     EXPECT_EQ(present, -5);
 
     ZoKeyboardData keys;
-    EXPECT_EQ(keys.m_FunctionKeySets.m_nSize, 0) << "a table of zeros the host could not tell from the file's";
+    EXPECT_EQ(keys.m_FunctionKeySets.m_nSize, 0)
+        << "a table of zeros the host could not tell from the file's";
     EXPECT_EQ(keys.m_FunctionKeySets.m_pData, nullptr);
     backup.Release();
 
@@ -227,10 +229,11 @@ TEST_P(CutWithAReader, TheFileGetsEveryByteBack) {
     EXPECT_EQ(zt::ReadIni(), GetParam().file) << "with the scanner still reading";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CutWithAReader,
-                         ::testing::Values(ReaderCase{"Cancel", IDCANCEL, kFile, IDCANCEL},
-                                           ReaderCase{"RetryOnceTheWriterWritesWhole", IDRETRY, kSaved, IDOK}),
-                         [](const ::testing::TestParamInfo<ReaderCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CutWithAReader,
+    ::testing::Values(ReaderCase{"Cancel", IDCANCEL, kFile, IDCANCEL},
+                      ReaderCase{"RetryOnceTheWriterWritesWhole", IDRETRY, kSaved, IDOK}),
+    [](const ::testing::TestParamInfo<ReaderCase>& i) { return std::string(i.param.name); });
 
 // The undo itself fails: after the cut, another program takes the file without sharing, so that
 // neither the writes nor the undo get in. The operator is told the file is not as it was; what
@@ -249,7 +252,8 @@ TEST_P(UndoFails, TheMessageSaysSoAndTheAnswerPutsTheFileRight) {
     const int result = SaveKeyboardMode(store, {GetParam().answer}, [&](size_t) {
         cutter.cutting = false;
         backup.Release();
-        EXPECT_EQ(zt::ReadIni(), std::string(kFile).substr(0, kCutAt)) << "the file is cut while the message shows";
+        EXPECT_EQ(zt::ReadIni(), std::string(kFile).substr(0, kCutAt))
+            << "the file is cut while the message shows";
     });
     EXPECT_EQ(result, GetParam().result);
     ASSERT_EQ(seen_.size(), 1u);
@@ -261,7 +265,9 @@ TEST_P(UndoFails, TheMessageSaysSoAndTheAnswerPutsTheFileRight) {
 INSTANTIATE_TEST_SUITE_P(Answers, UndoFails,
                          ::testing::Values(ReaderCase{"CancelPutsItBack", IDCANCEL, kFile, IDCANCEL},
                                            ReaderCase{"RetryPutsItBackAndSaves", IDRETRY, kSaved, IDOK}),
-                         [](const ::testing::TestParamInfo<ReaderCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<ReaderCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // A refused write in the first save, when there was no file: the file the writes made goes again.
 BOOL WINAPI RefusingThirdWrite(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
@@ -308,7 +314,8 @@ TEST_F(SharedFile, AFileTooLargeForMemoryIsRefusedWithoutAMessageAndLeftAlone) {
     big += kFile;
     zt::WriteIni(big);
     ZoJoystickSetting store;
-    zt::ImportPatch heap(zt::Module(), {{"msvcrt.dll", "malloc", &SmallMalloc}, {"msvcrt.dll", "realloc", &SmallRealloc}});
+    zt::ImportPatch heap(zt::Module(),
+                         {{"msvcrt.dll", "malloc", &SmallMalloc}, {"msvcrt.dll", "realloc", &SmallRealloc}});
     ASSERT_TRUE(heap.patched("realloc"));
     g_malloc = heap.Original<decltype(g_malloc)>("malloc");
     g_realloc = heap.Original<decltype(g_realloc)>("realloc");
@@ -356,7 +363,8 @@ std::vector<_JoystickSetting> RecordsInTheFile() {
 TEST_F(SharedFile, TwoHostsSavingAtOnceNeverMixTheirRecords) {
     std::string file = "[Host]\r\nName=Zentrale\r\n";
     for (int d = 1; d <= 8; ++d)
-        file += "[ZoJoystick" + std::to_string(d) + "]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n";
+        file += "[ZoJoystick" + std::to_string(d) +
+                "]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n";
     zt::SetPresentDevices({1, 2, 3, 4, 5, 6, 7, 8});
     const int kRounds = 20;
     int laterWas[2] = {};
@@ -373,11 +381,12 @@ TEST_F(SharedFile, TwoHostsSavingAtOnceNeverMixTheirRecords) {
             ready[p] = ::CreateEventA(nullptr, TRUE, FALSE, name.c_str());
             results[p] = zt::BesideThisProgram("saver-" + std::to_string(p) + ".txt");
             ::DeleteFileA(results[p].c_str());
-            process[p] = zt::StartBeside("zo_settings_saver.exe",
-                                         std::string(kinds[p]) + " " + name + " " + go + " \"" + results[p] + "\"");
+            process[p] = zt::StartBeside("zo_settings_saver.exe", std::string(kinds[p]) + " " + name + " " +
+                                                                      go + " \"" + results[p] + "\"");
             ASSERT_NE(process[p], nullptr);
         }
-        EXPECT_EQ(::WaitForMultipleObjects(2, ready, TRUE, 60000), WAIT_OBJECT_0) << "the sheets did not open";
+        EXPECT_EQ(::WaitForMultipleObjects(2, ready, TRUE, 60000), WAIT_OBJECT_0)
+            << "the sheets did not open";
         ::SetEvent(goEvent);
         EXPECT_EQ(::WaitForMultipleObjects(2, process, TRUE, 60000), WAIT_OBJECT_0);
         SaverResult r[2];

@@ -1,13 +1,14 @@
 // A host that shuts down while one of the module's windows is open: the quit message ends the
 // window, the host is handed nothing the user did not confirm, and the quit reaches the host's
 // own loop afterwards, as the platform's modal loops pass it on.
-#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/hotkey_host.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/hotkey_host.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(Shutdown, QuitAfterAnEarlierOkHandsTheOldReplyNotAgain) {
 }
 
 TEST_F(Shutdown, QuitDuringTheDeviceSheetCancelsItAndLeavesTheFile) {
-    const std::string file = "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n";
+    const std::string file =
+        "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n";
     zt::WriteIni(file);
     zt::SetPresentDevices({1});
     ZoJoystickSetting store;

@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t start = 0;
     for (int n = 0; n < 3; ++n) {
         const size_t comma = start == std::string::npos ? start : text.find(',', start);
-        const std::string field = start == std::string::npos ? std::string()
-                                  : text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string field =
+            start == std::string::npos
+                ? std::string()
+                : text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         FUZZ_CHECK(v.number[n] == fuzz::ReferenceInt(field));
         start = comma == std::string::npos ? comma : comma + 1;
     }

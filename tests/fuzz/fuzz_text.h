@@ -25,13 +25,12 @@ inline std::unique_ptr<char[]> Exact(const std::string& text) {
     return copy;
 }
 
-#define FUZZ_CHECK(condition)                                                  \
-    do {                                                                       \
-        if (!(condition)) {                                                    \
-            ::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, \
-                      #condition);                                             \
-            ::abort();                                                         \
-        }                                                                      \
+#define FUZZ_CHECK(condition)                                                               \
+    do {                                                                                    \
+        if (!(condition)) {                                                                 \
+            ::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            ::abort();                                                                      \
+        }                                                                                   \
     } while (0)
 
 }  // namespace fuzz

@@ -2,9 +2,9 @@
 // and without a length limit), and base::Decimal against "%lld" and back through ReadInt.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "fuzz_text.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);

@@ -3,10 +3,10 @@
 // a second read unchanged (so OK without a change rewrites what was read).
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "fuzz_text.h"
-#include "store/record_rules.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "fuzz_text.h"
+#include "store/record_rules.h"
 
 namespace {
 
@@ -27,9 +27,10 @@ _JoystickSetting ReadAsStored(const _JoystickSetting& file) {
     r.Select = store::CorrectedSelect(stored(file.Select));
     r.WithZOKB = stored(file.WithZOKB);
     r.VideoOut = store::CorrectedVideoOut(stored(file.VideoOut), r.Select);
-    r.IdleTime = r.WithZOKB != 0 ? store::kDefaultIdleTime
-                                 : store::CorrectedIdleTime(static_cast<unsigned>(
-                                       stored(static_cast<int>(file.IdleTime))));
+    r.IdleTime =
+        r.WithZOKB != 0
+            ? store::kDefaultIdleTime
+            : store::CorrectedIdleTime(static_cast<unsigned>(stored(static_cast<int>(file.IdleTime))));
     return r;
 }
 

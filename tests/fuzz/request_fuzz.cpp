@@ -2,9 +2,9 @@
 // the vector and every string sit in allocations of their exact size, so a read past either is
 // caught. The reply built from the parsed list must read back, through ParseRequest again, as
 // the shown rows with their marks. ViewerPathFor and ReadDecimal get fuzz text as well.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_text.h"
 #include "hotkey/hot_key_rules.h"
@@ -24,8 +24,7 @@ Element Take(FuzzedDataProvider& in) {
 
 // Owns exact copies of the elements and the vector of pointers to them.
 struct Vector {
-    explicit Vector(const std::vector<Element>& elements)
-        : pointers(new const char*[elements.size()]) {
+    explicit Vector(const std::vector<Element>& elements) : pointers(new const char*[elements.size()]) {
         for (size_t i = 0; i < elements.size(); ++i) {
             if (elements[i].null) {
                 pointers[i] = nullptr;

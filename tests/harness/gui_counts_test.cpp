@@ -1,9 +1,10 @@
 // The USER and GDI object counts of the leak checks see this process's objects, and only
 // those: another process of the prefix making objects at the same time moves neither count.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/gui_objects.h"
 
@@ -15,9 +16,12 @@ const char kDone[] = "zo_gui_counts_done";
 TEST(GuiCounts, CountEachKindOfThisProcesssObjects) {
     const DWORD user = zt::UserObjectsInUse();
     const DWORD gdi = zt::GdiObjectsInUse();
-    HWND top = ::CreateWindowExW(0, L"STATIC", L"top", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    HWND child = ::CreateWindowExW(0, L"BUTTON", L"child", WS_CHILD, 0, 0, 5, 5, top, nullptr, nullptr, nullptr);
-    HWND message = ::CreateWindowExW(0, L"STATIC", L"message", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HWND top =
+        ::CreateWindowExW(0, L"STATIC", L"top", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND child =
+        ::CreateWindowExW(0, L"BUTTON", L"child", WS_CHILD, 0, 0, 5, 5, top, nullptr, nullptr, nullptr);
+    HWND message =
+        ::CreateWindowExW(0, L"STATIC", L"message", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     HMENU menu = ::CreateMenu();
     ACCEL accel = {FVIRTKEY, 'A', 1};
     HACCEL table = ::CreateAcceleratorTableW(&accel, 1);
@@ -74,12 +78,14 @@ TEST(GuiCounts, DoNotSeeAnotherProcesssObjects) {
     const DWORD gdi = zt::GdiObjectsInUse();
     char self[MAX_PATH] = "";
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = std::string("\"") + self +
-                          "\" --gtest_also_run_disabled_tests --gtest_filter=GuiCounts.DISABLED_HoldObjectsForAnotherProcess";
+    std::string command =
+        std::string("\"") + self +
+        "\" --gtest_also_run_disabled_tests --gtest_filter=GuiCounts.DISABLED_HoldObjectsForAnotherProcess";
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_TRUE(
+        ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
     ASSERT_EQ(::WaitForSingleObject(held, 30000), WAIT_OBJECT_0);
     EXPECT_EQ(zt::UserObjectsInUse(), user);
     EXPECT_EQ(zt::GdiObjectsInUse(), gdi);

@@ -1,7 +1,8 @@
 // Tests that do not end, for the watchdog to end: run only by run_overrun.cmake, which gives them
 // a short bound and checks that each fails in time, naming the window it left open.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 

@@ -1,18 +1,22 @@
 // A module fresh in its process: nothing set, nothing requested yet.
-#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
+#include "support/hotkey_host.h"
 
 TEST(FreshModule, NoDialogBeforeACallbackAndNoEntriesBeforeARequest) {
     ZoVazaRidUI ui;
     zt::Request req{"1", "1", "A", "1"};
     {
         bool shown = false;
-        zt::DialogDriver d([&](HWND dlg) { shown = true; zt::ClickCancel(dlg); });
+        zt::DialogDriver d([&](HWND dlg) {
+            shown = true;
+            zt::ClickCancel(dlg);
+        });
         EXPECT_EQ(ui.ZoUI_Dialog("UI_DLG_VAZARID", nullptr, req.size(), req.args()), 0);
         zt::Pump(50);
         EXPECT_FALSE(shown);

@@ -1,6 +1,5 @@
 // The hot-key dialog driven as a host drives it: requests in, the user's clicks on the real
 // window, replies through the host's callback.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
@@ -13,17 +12,19 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/checkbox_pixels.h"
-#include "support/hotkey_host.h"
 #include "resource.h"
+#include "support/checkbox_pixels.h"
 #include "support/driver.h"
-#include "support/process_resources.h"
 #include "support/gui_objects.h"
 #include "support/host_window.h"
+#include "support/hotkey_host.h"
 #include "support/import_patch.h"
 #include "support/input.h"
 #include "support/pixels.h"
+#include "support/process_resources.h"
 #include "support/resources.h"
 #include "viewer_record.h"
 
@@ -78,39 +79,80 @@ std::string Cut259() { return kLong.substr(0, 259); }
 
 std::vector<RequestCase> RequestCases() {
     return {
-        {"the example", {"1", "3", "Alarm", "0", "", "1", "Zoom", "1"}, 1,
+        {"the example",
+         {"1", "3", "Alarm", "0", "", "1", "Zoom", "1"},
+         1,
          {{"Alarm", 1}, {"Zoom", 2}},
          Strings({"VAZARID_STATUS_SAVE", "1", "2", "Alarm", "0", "Zoom", "1"})},
         {"no entries", {"1", "0"}, 1, {}, Strings({"VAZARID_STATUS_SAVE", "1", "0"})},
-        {"all names empty", {"0", "3", "", "1", "", "0", "", "5"}, 0, {},
+        {"all names empty",
+         {"0", "3", "", "1", "", "0", "", "5"},
+         0,
+         {},
          Strings({"VAZARID_STATUS_SAVE", "0", "0"})},
-        {"marks 0, 5 and -1", {"1", "3", "A", "0", "B", "5", "C", "-1"}, 1,
+        {"marks 0, 5 and -1",
+         {"1", "3", "A", "0", "B", "5", "C", "-1"},
+         1,
          {{"A", 1}, {"B", 2}, {"C", 2}},
          Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "0", "B", "1", "C", "1"})},
-        {"marks 254, 255 and 300", {"1", "3", "A", "254", "B", "255", "C", "300"}, 1,
+        {"marks 254, 255 and 300",
+         {"1", "3", "A", "254", "B", "255", "C", "300"},
+         1,
          {{"A", 2}, {"B", 2}, {"C", 2}},
          Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "1", "C", "1"})},
-        {"numbers as atoi reads them", {" +1x", "3abc", "A", "  7z", "B", "x9", "C", std::nullopt}, 1,
+        {"numbers as atoi reads them",
+         {" +1x", "3abc", "A", "  7z", "B", "x9", "C", std::nullopt},
+         1,
          {{"A", 2}, {"B", 1}, {"C", 1}},
          Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "0", "C", "0"})},
-        {"null name hides its entry", {"1", "2", std::nullopt, "1", "B", "1"}, 1, {{"B", 2}},
+        {"null name hides its entry",
+         {"1", "2", std::nullopt, "1", "B", "1"},
+         1,
+         {{"B", 2}},
          Strings({"VAZARID_STATUS_SAVE", "1", "1", "B", "1"})},
-        {"lock switch 0 keeps the marks", {"0", "2", "A", "1", "B", "0"}, 0, {{"A", 2}, {"B", 1}},
+        {"lock switch 0 keeps the marks",
+         {"0", "2", "A", "1", "B", "0"},
+         0,
+         {{"A", 2}, {"B", 1}},
          Strings({"VAZARID_STATUS_SAVE", "0", "2", "A", "1", "B", "0"})},
-        {"lock 2, the check box's third state, shows on and comes back", {"2", "1", "A", "1"}, 1, {{"A", 2}},
+        {"lock 2, the check box's third state, shows on and comes back",
+         {"2", "1", "A", "1"},
+         1,
+         {{"A", 2}},
          Strings({"VAZARID_STATUS_SAVE", "2", "1", "A", "1"})},
-        {"lock outside 0..2 reads as 0", {"7", "1", "A", "1"}, 0, {{"A", 2}},
+        {"lock outside 0..2 reads as 0",
+         {"7", "1", "A", "1"},
+         0,
+         {{"A", 2}},
          Strings({"VAZARID_STATUS_SAVE", "0", "1", "A", "1"})},
-        {"negative lock reads as 0", {"-1", "1", "A", "0"}, 0, {{"A", 1}},
+        {"negative lock reads as 0",
+         {"-1", "1", "A", "0"},
+         0,
+         {{"A", 1}},
          Strings({"VAZARID_STATUS_SAVE", "0", "1", "A", "0"})},
-        {"negative count shows nothing", {"1", "-4", "A", "1"}, 1, {},
+        {"negative count shows nothing",
+         {"1", "-4", "A", "1"},
+         1,
+         {},
          Strings({"VAZARID_STATUS_SAVE", "1", "0"})},
-        {"names cut to 259 characters", {"1", "3", kLong, "1", kLong.substr(0, 259), "0", kLong.substr(0, 260), "1"}, 1,
+        {"names cut to 259 characters",
+         {"1", "3", kLong, "1", kLong.substr(0, 259), "0", kLong.substr(0, 260), "1"},
+         1,
          {{kLong.substr(0, 300), 2}, {Cut259(), 1}, {kLong.substr(0, 260), 2}},
          Strings({"VAZARID_STATUS_SAVE", "1", "3", Cut259(), "1", Cut259(), "0", Cut259(), "1"})},
-        {"German text", {"1", "1", "Schlie\xDF" "en \xC4nderung", "0"}, 1,
-         {{"Schlie\xDF" "en \xC4nderung", 1}},
-         Strings({"VAZARID_STATUS_SAVE", "1", "1", "Schlie\xDF" "en \xC4nderung", "0"})},
+        {"German text",
+         {"1", "1",
+          "Schlie\xDF"
+          "en \xC4nderung",
+          "0"},
+         1,
+         {{"Schlie\xDF"
+           "en \xC4nderung",
+           1}},
+         Strings({"VAZARID_STATUS_SAVE", "1", "1",
+                  "Schlie\xDF"
+                  "en \xC4nderung",
+                  "0"})},
     };
 }
 
@@ -125,12 +167,15 @@ TEST_F(HotKey, RequestsGiveTheRowsAndRepliesAfterOk) {
         int lock = -1;
         std::vector<Row> rows;
         // The count argument is wrong on purpose: the vector's own count rules.
-        int r = Open(args.data(), [&](HWND dlg) {
-            rows = zt::RowsOf(zt::ListOf(dlg));
-            enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
-            lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
-            zt::ClickOk(dlg);
-        }, 99);
+        int r = Open(
+            args.data(),
+            [&](HWND dlg) {
+                rows = zt::RowsOf(zt::ListOf(dlg));
+                enabled = ::IsWindowEnabled(zt::ListOf(dlg)) != FALSE;
+                lock = static_cast<int>(::IsDlgButtonChecked(dlg, IDC_HOTKEY_LOCK));
+                zt::ClickOk(dlg);
+            },
+            99);
         EXPECT_EQ(r, 1);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(lock, c.lock_shown);
@@ -194,13 +239,17 @@ TEST_F(HotKey, AReplyStaysIntactWhileTheCallbackOpensTheDialogAgain) {
 }
 
 TEST_F(HotKey, WrongNamesAreRefusedWithoutAWindow) {
-    const char* names[] = {"ui_dlg_vazarid", "UI_DLG_VAZARIDX", "UI_DLG_VAZARID ", "UI_DLG_VAZARI",
-                           "UI_", "", "Ui_DLG_VAZARID", nullptr};
+    const char* names[] = {
+        "ui_dlg_vazarid", "UI_DLG_VAZARIDX", "UI_DLG_VAZARID ", "UI_DLG_VAZARI", "UI_", "", "Ui_DLG_VAZARID",
+        nullptr};
     Request req{"1", "1", "A", "1"};
     for (const char* name : names) {
         SCOPED_TRACE(name ? name : "(null)");
         bool shown = false;
-        zt::DialogDriver d([&](HWND dlg) { shown = true; zt::ClickCancel(dlg); });
+        zt::DialogDriver d([&](HWND dlg) {
+            shown = true;
+            zt::ClickCancel(dlg);
+        });
         EXPECT_EQ(ui.ZoUI_Dialog(name, nullptr, req.size(), req.args()), 0);
         zt::Pump(30);
         EXPECT_FALSE(shown);
@@ -225,7 +274,10 @@ TEST_F(HotKey, AnswerDoesNothingWhateverItGets) {
     Request answer{"VAZARID_STATUS_SAVE", "0", "1", "Z", "1", "END_QUERY"};
     bool shown = false;
     {
-        zt::DialogDriver d([&](HWND dlg) { shown = true; zt::ClickCancel(dlg); });
+        zt::DialogDriver d([&](HWND dlg) {
+            shown = true;
+            zt::ClickCancel(dlg);
+        });
         ui.ZoUI_Answer(kName, answer.size(), answer.args());
         ui.ZoUI_Answer(nullptr, -1, nullptr);
         // Pointers that no read may follow: one would end this program.
@@ -258,15 +310,19 @@ TEST_F(HotKey, NullCallbackIsNotCalled) {
 
 TEST_F(HotKey, CancelAndEscapeReturnOneWithoutCallback) {
     Request req{"1", "2", "A", "0", "B", "1"};
-    EXPECT_EQ(Open(req.args(), [](HWND dlg) {
-        zt::PostedClick(zt::ListOf(dlg), zt::CellPoint(zt::ListOf(dlg), 0, 0));
-        zt::ClickCancel(dlg);
-    }), 1);
+    EXPECT_EQ(Open(req.args(),
+                   [](HWND dlg) {
+                       zt::PostedClick(zt::ListOf(dlg), zt::CellPoint(zt::ListOf(dlg), 0, 0));
+                       zt::ClickCancel(dlg);
+                   }),
+              1);
     EXPECT_EQ(Open(req.args(), [](HWND dlg) { ::PostMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0); }), 1);
-    EXPECT_EQ(Open(req.args(), [](HWND dlg) {
-        ::SetFocus(zt::ListOf(dlg));
-        ::SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-    }), 1);
+    EXPECT_EQ(Open(req.args(),
+                   [](HWND dlg) {
+                       ::SetFocus(zt::ListOf(dlg));
+                       ::SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+                   }),
+              1);
     EXPECT_TRUE(zt::Replies().empty());
 }
 
@@ -404,7 +460,8 @@ TEST_F(HotKey, ClicksToggleOnlyInTheFirstColumnOfARow) {
         }
         zt::ClickOk(dlg);
     });
-    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "0", "B", "0", "C", "1", "END_QUERY"}));
+    EXPECT_EQ(LastReply(),
+              Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "0", "B", "0", "C", "1", "END_QUERY"}));
 }
 
 TEST_F(HotKey, SpaceBarChangesNoMark) {
@@ -490,7 +547,8 @@ TEST_F(HotKey, ColumnsHaveTheirTitlesAndWidths) {
         DWORD ex = static_cast<DWORD>(::SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
         EXPECT_TRUE(ex & LVS_EX_FULLROWSELECT);
         EXPECT_FALSE(ex & LVS_EX_CHECKBOXES);
-        HIMAGELIST state = reinterpret_cast<HIMAGELIST>(::SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        HIMAGELIST state =
+            reinterpret_cast<HIMAGELIST>(::SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(::ImageList_GetImageCount(state), 2);
         EXPECT_EQ(zt::TextOf(dlg), "Hot-Key Einstellungen");
@@ -528,8 +586,8 @@ TEST_F(HotKey, ColumnWidthsDoNotDependOnTheHostsLocale) {
 TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
     Request req{"1", "1", "A", "1"};
     Open(req.args(), [](HWND dlg) {
-        HIMAGELIST images = reinterpret_cast<HIMAGELIST>(
-            ::SendMessageA(zt::ListOf(dlg), LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        HIMAGELIST images =
+            reinterpret_cast<HIMAGELIST>(::SendMessageA(zt::ListOf(dlg), LVM_GETIMAGELIST, LVSIL_STATE, 0));
         ASSERT_NE(images, nullptr);
         int cx = 0, cy = 0;
         ::ImageList_GetIconSize(images, &cx, &cy);
@@ -539,9 +597,8 @@ TEST_F(HotKey, StateImagesAreTheCheckBoxesWithRedTransparent) {
         const COLORREF green = RGB(0, 255, 0);
         for (int image = 0; image < 2; ++image) {
             SCOPED_TRACE("image " + std::to_string(image));
-            zt::Pixels drawn = zt::DrawnPixels(16, 16, green, [&](HDC dc) {
-                ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
-            });
+            zt::Pixels drawn = zt::DrawnPixels(
+                16, 16, green, [&](HDC dc) { ::ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT); });
             zt::ExpectPixels(drawn, [&](int x, int y) {
                 COLORREF want = zt::ExpectedCheckBoxPixel(image, x, y);
                 return want == RGB(255, 0, 0) ? green : want;
@@ -603,7 +660,9 @@ struct LongRequest {
     explicit LongRequest(int entries) {
         texts = {"1", std::to_string(entries)};
         for (int k = 0; k < entries; ++k) {
-            std::string name = k % 7 == 3 ? "" : "Taste " + std::to_string(k) + std::string(static_cast<size_t>(k % 23), '-');
+            std::string name =
+                k % 7 == 3 ? ""
+                           : "Taste " + std::to_string(k) + std::string(static_cast<size_t>(k % 23), '-');
             const int mark = k % 5 == 0 ? 0 : k % 5 == 1 ? 7 : k % 2;
             texts.push_back(name);
             texts.push_back(std::to_string(mark));
@@ -629,13 +688,15 @@ TEST_F(HotKey, TenThousandRowsReadBackThroughTheListsOwnMessages) {
         for (int r = 0; r < static_cast<int>(clicked.size()) && wrong < 5; ++r) {
             const Row& want = clicked[static_cast<size_t>(r)];
             SCOPED_TRACE("row " + std::to_string(r));
-            const bool same = zt::ItemTextA(list, r, 1) == want.name && zt::ItemTextW(list, r, 1) == Wide(want.name) &&
+            const bool same = zt::ItemTextA(list, r, 1) == want.name &&
+                              zt::ItemTextW(list, r, 1) == Wide(want.name) &&
                               zt::ItemTextA(list, r, 0).empty() && zt::ItemTextW(list, r, 2).empty() &&
                               zt::StateImage(list, r) == want.state_image;
             if (!same) {
                 ++wrong;
-                ADD_FAILURE() << "\"" << zt::ItemTextA(list, r, 1) << "\" with image " << zt::StateImage(list, r)
-                              << ", expected \"" << want.name << "\" with image " << want.state_image;
+                ADD_FAILURE() << "\"" << zt::ItemTextA(list, r, 1) << "\" with image "
+                              << zt::StateImage(list, r) << ", expected \"" << want.name << "\" with image "
+                              << want.state_image;
             }
         }
         zt::ClickOk(dlg);
@@ -685,7 +746,8 @@ ListShape ShapeOf(HWND dlg) {
     s.ex_style = static_cast<DWORD>(::GetWindowLongA(list, GWL_EXSTYLE));
     s.at = zt::WindowRect(list);
     ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&s.at), 2);
-    for (HWND c = ::GetWindow(dlg, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) s.order.push_back(::GetDlgCtrlID(c));
+    for (HWND c = ::GetWindow(dlg, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+        s.order.push_back(::GetDlgCtrlID(c));
     return s;
 }
 
@@ -710,8 +772,10 @@ TEST_F(HotKey, TheListIsMadeAsItsTemplateSaysWithoutRowsOfItsOwn) {
 // stands for: shown as the code page reads them, and returned as they came.
 TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
     const std::vector<std::string> names = {
-        "Schlie\xDF" "en \xC4nderung \x80 \x84",       // code page 1252
-        "\xCA\xE0\xEC\xE5\xF0\xE0 \xB9" "5",           // code page 1251: Kamera No 5
+        "Schlie\xDF"
+        "en \xC4nderung \x80 \x84",  // code page 1252
+        "\xCA\xE0\xEC\xE5\xF0\xE0 \xB9"
+        "5",  // code page 1251: Kamera No 5
         "undefined \x81\x8D\x8F\x90\x9D in 1252",
         "undefined \x98 in 1251, \xFF\xFE",
     };
@@ -726,7 +790,8 @@ TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
     const UINT acp = ::GetACP();
     ASSERT_TRUE(acp == 1252 || acp == 1251) << acp;
     const std::wstring shown = acp == 1252 ? L"Schlie\u00DFen \u00C4nderung \u20AC \u201E"
-                                           : L"\u041A\u0430\u043C\u0435\u0440\u0430 \u2116" L"5";
+                                           : L"\u041A\u0430\u043C\u0435\u0440\u0430 \u2116"
+                                             L"5";
     Open(args.data(), [&](HWND dlg) {
         HWND list = zt::ListOf(dlg);
         EXPECT_EQ(zt::ItemTextW(list, acp == 1252 ? 0 : 1, 1), shown);
@@ -754,7 +819,9 @@ LRESULT CALLBACK AnsiNotifications(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 TEST_F(HotKey, RowsAreTheSameWhicheverCharacterSetTheListAsksIn) {
-    const std::string german = "Schlie\xDF" "en \xC4nderung";
+    const std::string german =
+        "Schlie\xDF"
+        "en \xC4nderung";
     Request req{"1", "3", "A", "0", german, "1", kLong, "1"};
     for (bool ansi : {false, true}) {
         SCOPED_TRACE(ansi ? "ANSI notifications" : "Unicode notifications");
@@ -803,8 +870,12 @@ LRESULT Refusing(SendMessageFn send, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     if (msg == LVM_SETITEMCOUNT && g_refusal == 2 && wp > 0) return send(hwnd, msg, wp - 1, lp);
     return send(hwnd, msg, wp, lp);
 }
-LRESULT WINAPI RefusingRowsA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Refusing(g_send_a, hwnd, msg, wp, lp); }
-LRESULT WINAPI RefusingRowsW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return Refusing(g_send_w, hwnd, msg, wp, lp); }
+LRESULT WINAPI RefusingRowsA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Refusing(g_send_a, hwnd, msg, wp, lp);
+}
+LRESULT WINAPI RefusingRowsW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Refusing(g_send_w, hwnd, msg, wp, lp);
+}
 
 TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
     Request req{"1", "3", "A", "0", "B", "1", "C", "0"};
@@ -822,10 +893,12 @@ TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
         g_send_w = patch.Original<SendMessageFn>("SendMessageW");
         g_refusal = refusal;
         bool shown = false;
-        zt::DialogDriver d([&](HWND dlg) {
-            shown = true;
-            zt::ClickOk(dlg);
-        }, 2000);
+        zt::DialogDriver d(
+            [&](HWND dlg) {
+                shown = true;
+                zt::ClickOk(dlg);
+            },
+            2000);
         EXPECT_EQ(ui.ZoUI_Dialog(kName, nullptr, 0, nullptr), 1);
         zt::Pump(50);
         g_refusal = 0;
@@ -839,7 +912,8 @@ TEST_F(HotKey, AListThatCannotTakeItsRowsEndsWithoutAReply) {
         zt::ClickOk(dlg);
     });
     EXPECT_EQ(rows, (std::vector<Row>{{"A", 2}, {"B", 2}, {"C", 1}}));
-    EXPECT_EQ(LastReply(), Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "1", "C", "0", "END_QUERY"}));
+    EXPECT_EQ(LastReply(),
+              Strings({"VAZARID_STATUS_SAVE", "1", "3", "A", "1", "B", "1", "C", "0", "END_QUERY"}));
 }
 
 // --- the viewer ----------------------------------------------------------------------------
@@ -859,8 +933,7 @@ std::vector<zt::ViewerStart> WaitForViewerStarts(size_t n) {
 // Counts the module's own calls of GetModuleFileNameW while it lives.
 class ModuleFileNameCounter {
 public:
-    ModuleFileNameCounter()
-        : patch_(zt::Module(), "kernel32.dll", "GetModuleFileNameW", &Counting) {
+    ModuleFileNameCounter() : patch_(zt::Module(), "kernel32.dll", "GetModuleFileNameW", &Counting) {
         original_ = patch_.Original<Fn>("GetModuleFileNameW");
         calls_ = 0;
     }

@@ -1,10 +1,11 @@
 // The module's two lifecycle lines, read as a debug-output monitor reads them: this test is the
 // debugger of a small program that loads and frees the module.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/files.h"
 
@@ -22,8 +23,8 @@ Debuggee RunUnderDebugger(const std::string& program, const std::string& argumen
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     std::string cmd = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
-    if (!::CreateProcessA(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS,
-                          nullptr, nullptr, &si, &pi)) {
+    if (!::CreateProcessA(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
+                          nullptr, &si, &pi)) {
         ADD_FAILURE() << "cannot start " << program << ": " << ::GetLastError();
         return d;
     }
@@ -35,7 +36,8 @@ Debuggee RunUnderDebugger(const std::string& program, const std::string& argumen
             const OUTPUT_DEBUG_STRING_INFO& info = ev.u.DebugString;
             std::vector<char> buf(info.nDebugStringLength + 2u, '\0');
             SIZE_T got = 0;
-            ::ReadProcessMemory(pi.hProcess, info.lpDebugStringData, buf.data(), info.nDebugStringLength, &got);
+            ::ReadProcessMemory(pi.hProcess, info.lpDebugStringData, buf.data(), info.nDebugStringLength,
+                                &got);
             if (info.fUnicode) {
                 std::wstring w(reinterpret_cast<const wchar_t*>(buf.data()));
                 d.lines.push_back("(unicode) " + std::string(w.begin(), w.end()));
@@ -79,11 +81,13 @@ struct LifecycleCase {
 
 TEST(Lifecycle, LoadAndUnloadWriteOneLineEachAndNothingElse) {
     const LifecycleCase cases[] = {
-        {"freed by the program", "",
+        {"freed by the program",
+         "",
          {"zo_load_free: loading\n", "ZOVazaRid_UI.dll Initial\n", "zo_load_free: loaded\n",
           "ZOVazaRid_UI.dll Uninitial\n", "zo_load_free: freed\n"}},
         // A process that ends with the module loaded still gets the unload line.
-        {"still loaded at the exit", "--exit",
+        {"still loaded at the exit",
+         "--exit",
          {"zo_load_free: loading\n", "ZOVazaRid_UI.dll Initial\n", "zo_load_free: loaded\n",
           "ZOVazaRid_UI.dll Uninitial\n"}},
     };

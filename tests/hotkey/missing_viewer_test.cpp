@@ -1,15 +1,16 @@
 // A host whose folder holds no viewer: "Anzeigen" starts nothing, shows nothing and leaves the
 // dialog as it was. Its own process, because the module keeps the viewer's path once built.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/hotkey_host.h"
 #include "resource.h"
 #include "support/driver.h"
+#include "support/hotkey_host.h"
 #include "support/import_patch.h"
 #include "support/resources.h"
 
@@ -82,8 +83,8 @@ TEST(MissingViewer, AnzeigenStartsNothingAndShowsNothing) {
     EXPECT_TRUE(open);
     EXPECT_EQ(rows, (std::vector<zt::Row>{{"A", 2}, {"B", 1}}));
     ASSERT_EQ(zt::Replies().size(), 1u);
-    EXPECT_EQ(zt::Replies()[0].entries, (std::vector<std::string>{"VAZARID_STATUS_SAVE", "1", "2", "A", "1",
-                                                                  "B", "0", "END_QUERY"}));
+    EXPECT_EQ(zt::Replies()[0].entries,
+              (std::vector<std::string>{"VAZARID_STATUS_SAVE", "1", "2", "A", "1", "B", "0", "END_QUERY"}));
     ::RemoveDirectoryA(folder.c_str());
 }
 

@@ -1,16 +1,18 @@
 // The hot-key dialog's resources as the module carries them: its template, its strings and the
 // check-box bitmap, read from the loaded DLL.
-#include <gtest/gtest.h>
+#include "support/resources.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
 #include <vector>
 
-#include "support/checkbox_pixels.h"
+#include <gtest/gtest.h>
+
 #include "resource.h"
+#include "support/checkbox_pixels.h"
 #include "support/pixels.h"
-#include "support/resources.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST(HotKeyResources, StringTableHoldsFactorsAndTitlesOnly) {
         UINT id;
         const char* text;  // null: absent
     };
-    const Case cases[] = {{IDS_COLUMN_FACTOR_0, "0.4"},  {IDS_COLUMN_FACTOR_1, "0.55"}, {12, nullptr},
+    const Case cases[] = {{IDS_COLUMN_FACTOR_0, "0.4"},    {IDS_COLUMN_FACTOR_1, "0.55"},   {12, nullptr},
                           {IDS_COLUMN_TITLE_0, "Sperren"}, {IDS_COLUMN_TITLE_1, "Hot-Key"}, {102, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -80,7 +82,8 @@ TEST(HotKeyResources, StringTableHoldsFactorsAndTitlesOnly) {
 }
 
 TEST(HotKeyResources, CheckBoxBitmapIsTheTwoCheckBoxImages) {
-    HRSRC res = ::FindResourceA(zt::Module(), MAKEINTRESOURCEA(IDB_CHECKBOX), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+    HRSRC res =
+        ::FindResourceA(zt::Module(), MAKEINTRESOURCEA(IDB_CHECKBOX), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
     ASSERT_NE(res, nullptr);
     const BITMAPINFO* raw = static_cast<const BITMAPINFO*>(::LockResource(::LoadResource(zt::Module(), res)));
     ASSERT_NE(raw, nullptr);
@@ -89,11 +92,10 @@ TEST(HotKeyResources, CheckBoxBitmapIsTheTwoCheckBoxImages) {
     EXPECT_EQ(raw->bmiHeader.biBitCount, 4);
     EXPECT_EQ(raw->bmiHeader.biCompression, static_cast<DWORD>(BI_RGB));
     // The standard 16-colour palette, in its usual order.
-    const COLORREF vga[16] = {
-        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    const COLORREF vga[16] = {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
+                              RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
+                              RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
+                              RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
     const DWORD used = raw->bmiHeader.biClrUsed ? raw->bmiHeader.biClrUsed : 16;
     ASSERT_EQ(used, 16u);
     for (int i = 0; i < 16; ++i) {
@@ -108,7 +110,8 @@ TEST(HotKeyResources, CheckBoxBitmapIsTheTwoCheckBoxImages) {
     ::DeleteObject(bmp);
     ASSERT_EQ(px.width, 32);
     ASSERT_EQ(px.height, 16);
-    zt::ExpectPixels(px, [](int x, int y) { return zt::ExpectedCheckBoxPixel(x / 16, x % 16, y); }, 10);
+    zt::ExpectPixels(
+        px, [](int x, int y) { return zt::ExpectedCheckBoxPixel(x / 16, x % 16, y); }, 10);
 }
 
 }  // namespace

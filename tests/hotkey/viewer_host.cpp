@@ -59,14 +59,18 @@ int main(int argc, char** argv) {
     int above = 0;
     if (ownFolder) {
         BOOL lossy = FALSE;
-        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, static_cast<int>(n), nullptr, 0, nullptr, &lossy);
+        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, static_cast<int>(n), nullptr, 0, nullptr,
+                              &lossy);
         if (!lossy) return Fail("the ANSI code page spells the host's folder:", own);
     } else {
         if (n <= MAX_PATH) return Fail("the host's path is not longer than MAX_PATH:", own);
-        for (size_t at = folder.rfind('\\'); at != std::string::npos && at > 2; at = folder.rfind('\\', at - 1))
-            if (::GetFileAttributesA((folder.substr(0, at) + "\\Ostra.exe").c_str()) != INVALID_FILE_ATTRIBUTES)
+        for (size_t at = folder.rfind('\\'); at != std::string::npos && at > 2;
+             at = folder.rfind('\\', at - 1))
+            if (::GetFileAttributesA((folder.substr(0, at) + "\\Ostra.exe").c_str()) !=
+                INVALID_FILE_ATTRIBUTES)
                 ++above;
-        if (above < 2) return Fail("fewer than two viewers in the folders above the host:", std::to_string(above));
+        if (above < 2)
+            return Fail("fewer than two viewers in the folders above the host:", std::to_string(above));
     }
 
     zt::ClearViewerStarts();
@@ -87,7 +91,8 @@ int main(int argc, char** argv) {
     starts = zt::ReadViewerStarts();
     zt::ClearViewerStarts();
     for (const zt::ViewerStart& s : starts)
-        if (Lower(s.path) != Lower(ownViewer)) return Fail("a viewer outside the host's folder started:", s.path);
+        if (Lower(s.path) != Lower(ownViewer))
+            return Fail("a viewer outside the host's folder started:", s.path);
     if (starts.size() > 1 || (ownFolder && starts.empty()))
         return Fail("viewer starts:", std::to_string(starts.size()));
     if (ownFolder && starts[0].parameters != "0,1,") return Fail("parameters", starts[0].parameters);

@@ -11,7 +11,10 @@ typedef long long ZoProbeWide;
 typedef unsigned long long ZoProbeUnsignedWide;
 #endif
 
-extern "C" __declspec(dllexport) ZoProbeWide ZoProbeDivide(ZoProbeWide a, ZoProbeWide b) { return b ? a / b : 0; }
-extern "C" __declspec(dllexport) ZoProbeUnsignedWide ZoProbeRemainder(ZoProbeUnsignedWide a, ZoProbeUnsignedWide b) {
+extern "C" __declspec(dllexport) ZoProbeWide ZoProbeDivide(ZoProbeWide a, ZoProbeWide b) {
+    return b ? a / b : 0;
+}
+extern "C" __declspec(dllexport) ZoProbeUnsignedWide
+    ZoProbeRemainder(ZoProbeUnsignedWide a, ZoProbeUnsignedWide b) {
     return b ? a % b : 0;
 }

@@ -4,11 +4,12 @@
 // such a context gets the system folder's version 5. The unload gives them back. This program
 // links neither the module nor the common controls: it loads the module by name and calls its
 // members through their exports, as a mingw host does.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "support/files.h"
@@ -37,8 +38,8 @@ std::string BoundCommonControls(HMODULE dll) {
     void* at = zt::BoundImport(dll, "comctl32.dll", "InitCommonControlsEx");
     HMODULE library = nullptr;
     if (at == nullptr || !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                                    GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                                static_cast<const char*>(at), &library))
+                                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                               static_cast<const char*>(at), &library))
         return "";
     return FileOf(library);
 }
@@ -57,12 +58,13 @@ public:
         char dir[MAX_PATH];
         ::GetTempPathA(MAX_PATH, dir);
         path_ = std::string(dir) + "zo_common_controls6.manifest";
-        std::ofstream(path_) << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
-                                "<dependency><dependentAssembly><assemblyIdentity type=\"win32\"\n"
-                                " name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"\n"
-                                " processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>\n"
-                                "</dependentAssembly></dependency>\n</assembly>\n";
+        std::ofstream(path_)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
+               "<dependency><dependentAssembly><assemblyIdentity type=\"win32\"\n"
+               " name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"\n"
+               " processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>\n"
+               "</dependentAssembly></dependency>\n</assembly>\n";
         ACTCTXA ctx;
         ::ZeroMemory(&ctx, sizeof ctx);
         ctx.cbSize = sizeof ctx;

@@ -1,9 +1,10 @@
 // The module as a host first meets it: it loads and unloads, and the platform under the tests
 // is the one the module is built for.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstddef>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "support/arch.h"

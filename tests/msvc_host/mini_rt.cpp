@@ -64,7 +64,8 @@ void OutInt(int v) {
     char* p = buf + sizeof buf;
     *--p = 0;
     unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-    do *--p = static_cast<char>('0' + u % 10); while (u /= 10);
+    do *--p = static_cast<char>('0' + u % 10);
+    while (u /= 10);
     if (v < 0) *--p = '-';
     Out(p);
 }

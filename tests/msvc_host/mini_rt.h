@@ -26,10 +26,11 @@ typedef BOOL(__stdcall* WNDENUMPROC)(HWND, LONG_PTR);
 extern "C" {
 ZO_IMPORT void ZO_WINAPI ExitProcess(UINT code);
 ZO_IMPORT HANDLE ZO_WINAPI GetStdHandle(DWORD which);
-ZO_IMPORT BOOL ZO_WINAPI WriteFile(HANDLE file, const void* data, DWORD size, DWORD* written, void* overlapped);
+ZO_IMPORT BOOL ZO_WINAPI WriteFile(HANDLE file, const void* data, DWORD size, DWORD* written,
+                                   void* overlapped);
 ZO_IMPORT BOOL ZO_WINAPI ReadFile(HANDLE file, void* data, DWORD size, DWORD* read, void* overlapped);
 ZO_IMPORT HANDLE ZO_WINAPI CreateFileA(const char* name, DWORD access, DWORD share, void* security,
-                             DWORD disposition, DWORD flags, HANDLE templ);
+                                       DWORD disposition, DWORD flags, HANDLE templ);
 ZO_IMPORT BOOL ZO_WINAPI CloseHandle(HANDLE h);
 ZO_IMPORT BOOL ZO_WINAPI DeleteFileA(const char* name);
 ZO_IMPORT UINT ZO_WINAPI GetWindowsDirectoryA(char* buffer, UINT size);
@@ -40,9 +41,9 @@ ZO_IMPORT DWORD ZO_WINAPI GetCurrentThreadId();
 ZO_IMPORT HMODULE ZO_WINAPI GetModuleHandleA(const char* name);
 ZO_IMPORT void* ZO_WINAPI GetProcAddress(HMODULE module, const char* name);
 ZO_IMPORT BOOL ZO_WINAPI WritePrivateProfileStringA(const char* section, const char* key, const char* value,
-                                          const char* file);
+                                                    const char* file);
 ZO_IMPORT DWORD ZO_WINAPI GetPrivateProfileSectionA(const char* section, char* buffer, DWORD size,
-                                          const char* file);
+                                                    const char* file);
 
 ZO_IMPORT UINT_PTR ZO_WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc);
 ZO_IMPORT BOOL ZO_WINAPI KillTimer(HWND hwnd, UINT_PTR id);
@@ -53,9 +54,9 @@ ZO_IMPORT BOOL ZO_WINAPI PostMessageA(HWND hwnd, UINT msg, UINT_PTR wparam, LONG
 ZO_IMPORT HWND ZO_WINAPI GetDlgItem(HWND dialog, int id);
 
 ZO_IMPORT long ZO_WINAPI RegCreateKeyExA(HKEY key, const char* sub, DWORD reserved, char* cls, DWORD options,
-                               DWORD access, void* security, HKEY* result, DWORD* disposition);
+                                         DWORD access, void* security, HKEY* result, DWORD* disposition);
 ZO_IMPORT long ZO_WINAPI RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type,
-                              const void* data, DWORD size);
+                                        const void* data, DWORD size);
 ZO_IMPORT long ZO_WINAPI RegDeleteKeyA(HKEY key, const char* sub);
 ZO_IMPORT long ZO_WINAPI RegCloseKey(HKEY key);
 
@@ -65,7 +66,7 @@ void* __cdecl memcpy(void* d, const void* s, decltype(sizeof 0) n);
 }
 
 #define ZO_HKEY_CURRENT_USER ((HKEY)(LONG_PTR)0x80000001)
-#define ZO_INVALID_HANDLE ((HANDLE)(LONG_PTR)-1)
+#define ZO_INVALID_HANDLE    ((HANDLE)(LONG_PTR)-1)
 
 namespace rt {
 

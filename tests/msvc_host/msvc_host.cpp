@@ -24,8 +24,8 @@ void WriteIni(const char* text) {
     char path[300];
     IniPath(path, sizeof path);
     FlushIni();
-    HANDLE f = CreateFileA(path, 0x40000000 /* GENERIC_WRITE */, 0, nullptr, 2 /* CREATE_ALWAYS */,
-                           0x80, nullptr);
+    HANDLE f =
+        CreateFileA(path, 0x40000000 /* GENERIC_WRITE */, 0, nullptr, 2 /* CREATE_ALWAYS */, 0x80, nullptr);
     CHECK(f != ZO_INVALID_HANDLE);
     DWORD written = 0;
     WriteFile(f, text, rt::Length(text), &written, nullptr);
@@ -103,7 +103,8 @@ void* Construct(const char* decorated, void* self) {
     __asm__ volatile("subq $32, %%rsp\n\tmovabsq $0x5A5A5A5A5A5A5A5A, %%rax\n\tcall *%%rdx\n\taddq $32, %%rsp"
                      : "=a"(result), "+c"(self), "+d"(fn)
                      :
-                     : "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "memory", "cc");
+                     : "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "memory",
+                       "cc");
 #else
     __asm__ volatile("movl $0x5A5A5A5A, %%eax\n\tcall *%%edx"
                      : "=a"(result), "+c"(self), "+d"(fn)
@@ -143,7 +144,8 @@ void __stdcall Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (g_driver.pressed_at < 0) {
         g_driver.seen = true;
         g_driver.pressed_at = g_driver.ticks;
-        PostMessageA(dlg, kCommand, g_driver.button, reinterpret_cast<LONG_PTR>(GetDlgItem(dlg, g_driver.button)));
+        PostMessageA(dlg, kCommand, g_driver.button,
+                     reinterpret_cast<LONG_PTR>(GetDlgItem(dlg, g_driver.button)));
     } else if (g_driver.ticks - g_driver.pressed_at > 100) {
         g_driver.stuck = true;
         PostMessageA(dlg, kCommand, kCancel, 0);
@@ -350,9 +352,10 @@ const _FunctionKeySet* SetAt(const ZoKeyboardData& k, int s) {
 
 void TestKeyboard() {
     rt::Out("function-key table\n");
-    WriteIni("[ZoFunctionKey]\r\nZO_F1=3,4,5\r\nZO_F2=7\r\nZO_F8=-1,,9,11\r\n"
-             "[ZoFunctionKey3]\r\nZO_F1=9,8,7\r\n"
-             "[ZoFunctionKey8]\r\nZO_F8=1,2,3\r\n");
+    WriteIni(
+        "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\nZO_F2=7\r\nZO_F8=-1,,9,11\r\n"
+        "[ZoFunctionKey3]\r\nZO_F1=9,8,7\r\n"
+        "[ZoFunctionKey8]\r\nZO_F8=1,2,3\r\n");
 
     alignas(8) char storage[sizeof(ZoKeyboardData)];
     void* self = Construct(ZO_CONSTRUCTOR(ZoKeyboardData), storage);
@@ -371,8 +374,8 @@ void TestKeyboard() {
         struct Cell {
             int set, key, v1, v2, v3;
         } const table[] = {
-            {1, 1, 3, 4, 5}, {1, 2, 7, 0, 0}, {1, 3, 0, 0, 0}, {1, 8, -1, 0, 9},
-            {2, 1, 3, 4, 5}, {3, 1, 9, 8, 7}, {3, 2, 7, 0, 0}, {8, 8, 1, 2, 3}, {7, 8, -1, 0, 9},
+            {1, 1, 3, 4, 5}, {1, 2, 7, 0, 0}, {1, 3, 0, 0, 0}, {1, 8, -1, 0, 9}, {2, 1, 3, 4, 5},
+            {3, 1, 9, 8, 7}, {3, 2, 7, 0, 0}, {8, 8, 1, 2, 3}, {7, 8, -1, 0, 9},
         };
         for (const Cell& c : table) {
             const _FunctionKeySet* set = SetAt(*keys, c.set - 1);

@@ -1,6 +1,5 @@
 // The device sheet driven as a host calls it, through ZoUI_Joystick_DoModal, on a real
 // RukFKey.ini and real port values, with the pages read and clicked from inside the sheet.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -8,6 +7,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -30,11 +31,9 @@ struct Rec {
 };
 
 std::string Section(int device, const Rec& r) {
-    return "[ZoJoystick" + std::to_string(device) + "]\r\n" +
-           "bMonopoly=" + std::to_string(r.bMonopoly) + "\r\n" +
-           "Select=" + std::to_string(r.Select) + "\r\n" +
-           "WithZOKB=" + std::to_string(r.WithZOKB) + "\r\n" +
-           "VideoOut=" + std::to_string(r.VideoOut) + "\r\n" +
+    return "[ZoJoystick" + std::to_string(device) + "]\r\n" + "bMonopoly=" + std::to_string(r.bMonopoly) +
+           "\r\n" + "Select=" + std::to_string(r.Select) + "\r\n" + "WithZOKB=" + std::to_string(r.WithZOKB) +
+           "\r\n" + "VideoOut=" + std::to_string(r.VideoOut) + "\r\n" +
            "IdleTime=" + std::to_string(r.IdleTime) + "\r\n";
 }
 
@@ -46,11 +45,11 @@ int CurSel(HWND combo) { return static_cast<int>(::SendMessageA(combo, CB_GETCUR
 // What a page shows: the checked and enabled states that the enabling rules decide.
 struct PageState {
     bool dedicated;
-    int checkedTarget;       // 1..4
+    int checkedTarget;  // 1..4
     bool targetsEnabled;
-    int enabledList;         // 1..4, 0 for none
-    int selections[4];       // of lists 1..4
-    bool keyboardMode;       // 1101 checked (else 1102)
+    int enabledList;    // 1..4, 0 for none
+    int selections[4];  // of lists 1..4
+    bool keyboardMode;  // 1101 checked (else 1102)
     bool modesEnabled;
     bool idleEditEnabled;
 };
@@ -73,8 +72,8 @@ void ExpectPage(HWND page, const PageState& s) {
     EXPECT_EQ(zt::IsEnabled(::GetDlgItem(page, IDC_MODE_JOYSTICK)), s.modesEnabled);
     EXPECT_EQ(zt::IsEnabled(::GetDlgItem(page, IDC_IDLE_EDIT)), s.idleEditEnabled);
     // The idle-time group stays hidden; the hint links replace their icon placeholders.
-    for (int id : {IDC_IDLE_EDIT, IDC_IDLE_SPIN, IDC_IDLE_LABEL, IDC_HINT_ICON_JOYSTICK,
-                   IDC_HINT_ICON_KEYBOARD})
+    for (int id :
+         {IDC_IDLE_EDIT, IDC_IDLE_SPIN, IDC_IDLE_LABEL, IDC_HINT_ICON_JOYSTICK, IDC_HINT_ICON_KEYBOARD})
         EXPECT_FALSE(zt::IsVisible(::GetDlgItem(page, id))) << "control " << id;
     for (int id : {IDC_HINT_JOYSTICK, IDC_HINT_KEYBOARD})
         EXPECT_TRUE(zt::IsVisible(::GetDlgItem(page, id))) << "control " << id;
@@ -114,14 +113,14 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
     zt::RunDeviceSheet([](HWND sheet) {
         HWND page = zt::CurrentPage(sheet);
         EXPECT_EQ(zt::ComboItems(::GetDlgItem(page, IDC_OUTPUTS_1)),
-                  (Strings{"Dispaly 1", "Dispaly 2", "Dispaly 3", "Dispaly 4", "Dispaly 5",
-                           "Dispaly 6", "Dispaly 7", "Dispaly 8"}));
+                  (Strings{"Dispaly 1", "Dispaly 2", "Dispaly 3", "Dispaly 4", "Dispaly 5", "Dispaly 6",
+                           "Dispaly 7", "Dispaly 8"}));
         EXPECT_EQ(zt::ComboItems(::GetDlgItem(page, IDC_OUTPUTS_2)), (Strings{"Spot 1", "Spot 2"}));
         EXPECT_EQ(zt::ComboItems(::GetDlgItem(page, IDC_OUTPUTS_3)),
                   (Strings{"TV 1", "TV 2", "TV 3", "TV 4", "TV 5"}));
         EXPECT_EQ(zt::ComboItems(::GetDlgItem(page, IDC_OUTPUTS_4)),
-                  (Strings{"Matrix 1", "Matrix 2", "Matrix 3", "Matrix 4", "Matrix 5", "Matrix 6",
-                           "Matrix 7", "Matrix 8"}));
+                  (Strings{"Matrix 1", "Matrix 2", "Matrix 3", "Matrix 4", "Matrix 5", "Matrix 6", "Matrix 7",
+                           "Matrix 8"}));
         // Each list opens at least as wide as its widest item in the list's font.
         const int chrome = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
         for (int id : kLists) {
@@ -141,7 +140,8 @@ TEST_F(DeviceSheet, OutputListsHoldExactlyEachTargetsOutputs) {
 
 // The sheet with `device` alone, its record `file`: `act` (if any) on the page, the page then in
 // `state`, and after OK the record saved as `saved`.
-void ExpectPageThenSave(int device, const Rec& file, void (*act)(HWND page), const PageState& state, const Rec& saved) {
+void ExpectPageThenSave(int device, const Rec& file, void (*act)(HWND page), const PageState& state,
+                        const Rec& saved) {
     zt::SetPresentDevices({device});
     zt::WriteIni(Section(device, file));
     int result = zt::RunDeviceSheet([&](HWND sheet) {
@@ -176,16 +176,24 @@ INSTANTIATE_TEST_SUITE_P(
     Records, PageOpens,
     ::testing::Values(
         // Without a dedicated monitor everything but the box is disabled, showing the fixed values.
-        OpenCase{"NoDedicatedMonitor", {0, 3, 0, 4, 300},
-                 {false, 1, false, 0, {0, 0, 0, 0}, true, false, false}, {0, 1, 1, 0, 60}},
-        OpenCase{"TvQuadFifthOutputJoystickAlone", {1, 3, 0, 4, 120},
-                 {true, 3, true, 3, {0, 0, 4, 0}, false, true, true}, {1, 3, 0, 4, 120}},
+        OpenCase{"NoDedicatedMonitor",
+                 {0, 3, 0, 4, 300},
+                 {false, 1, false, 0, {0, 0, 0, 0}, true, false, false},
+                 {0, 1, 1, 0, 60}},
+        OpenCase{"TvQuadFifthOutputJoystickAlone",
+                 {1, 3, 0, 4, 120},
+                 {true, 3, true, 3, {0, 0, 4, 0}, false, true, true},
+                 {1, 3, 0, 4, 120}},
         // The store keeps a negative output; the list then shows none, and it is saved as read.
-        OpenCase{"NegativeOutput", {1, 1, 1, -1, 60},
-                 {true, 1, true, 1, {-1, 0, 0, 0}, true, true, false}, {1, 1, 1, -1, 60}},
+        OpenCase{"NegativeOutput",
+                 {1, 1, 1, -1, 60},
+                 {true, 1, true, 1, {-1, 0, 0, 0}, true, true, false},
+                 {1, 1, 1, -1, 60}},
         // Flags keep the values they were read with.
-        OpenCase{"FlagsOtherThanOne", {2, 2, 5, 1, 60},
-                 {true, 2, true, 2, {0, 1, 0, 0}, true, true, false}, {2, 2, 5, 1, 60}}),
+        OpenCase{"FlagsOtherThanOne",
+                 {2, 2, 5, 1, 60},
+                 {true, 2, true, 2, {0, 1, 0, 0}, true, true, false},
+                 {2, 2, 5, 1, 60}}),
     [](const ::testing::TestParamInfo<OpenCase>& i) { return std::string(i.param.name); });
 
 // One user action on a page that opened with `file`: the controls afterwards and the file after OK.
@@ -212,31 +220,51 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, PageAction,
     ::testing::Values(
         // The list that is left keeps its selection but is disabled.
-        ActionCase{"OtherTarget", kTvQuad5, [](HWND p) { zt::ClickItem(p, IDC_TARGET_1); },
-                   {true, 1, true, 1, {0, 0, 4, 0}, false, true, true}, {1, 1, 0, 0, 45}},
-        ActionCase{"CheckedTargetAgain", kTvQuad5, [](HWND p) { zt::ClickItem(p, IDC_TARGET_3); },
-                   {true, 3, true, 3, {0, 0, 0, 0}, false, true, true}, {1, 3, 0, 0, 45}},
-        ActionCase{"OutputChosen", kTvQuad5,
+        ActionCase{"OtherTarget",
+                   kTvQuad5,
+                   [](HWND p) { zt::ClickItem(p, IDC_TARGET_1); },
+                   {true, 1, true, 1, {0, 0, 4, 0}, false, true, true},
+                   {1, 1, 0, 0, 45}},
+        ActionCase{"CheckedTargetAgain",
+                   kTvQuad5,
+                   [](HWND p) { zt::ClickItem(p, IDC_TARGET_3); },
+                   {true, 3, true, 3, {0, 0, 0, 0}, false, true, true},
+                   {1, 3, 0, 0, 45}},
+        ActionCase{"OutputChosen",
+                   kTvQuad5,
                    [](HWND p) { zt::ChooseComboItem(::GetDlgItem(p, IDC_OUTPUTS_3), 2); },
-                   {true, 3, true, 3, {0, 0, 2, 0}, false, true, true}, {1, 3, 0, 2, 45}},
+                   {true, 3, true, 3, {0, 0, 2, 0}, false, true, true},
+                   {1, 3, 0, 2, 45}},
         // Clearing the box keeps the values in the working copy; the save resets them.
-        ActionCase{"DedicatedCleared", kTvQuad5, [](HWND p) { zt::ClickItem(p, IDC_DEDICATED); },
-                   {false, 3, false, 0, {0, 0, 4, 0}, false, false, true}, {0, 1, 1, 0, 60}},
-        ActionCase{"DedicatedClearedAndCheckedAgain", kTvQuad5,
+        ActionCase{"DedicatedCleared",
+                   kTvQuad5,
+                   [](HWND p) { zt::ClickItem(p, IDC_DEDICATED); },
+                   {false, 3, false, 0, {0, 0, 4, 0}, false, false, true},
+                   {0, 1, 1, 0, 60}},
+        ActionCase{"DedicatedClearedAndCheckedAgain",
+                   kTvQuad5,
                    [](HWND p) {
                        zt::ClickItem(p, IDC_DEDICATED);
                        zt::ClickItem(p, IDC_DEDICATED);
                    },
-                   {true, 3, true, 3, {0, 0, 4, 0}, false, true, true}, {1, 3, 0, 4, 45}},
-        ActionCase{"KeyboardMode", kTvQuad5, [](HWND p) { zt::ClickItem(p, IDC_MODE_KEYBOARD); },
-                   {true, 3, true, 3, {0, 0, 4, 0}, true, true, false}, {1, 3, 1, 4, 60}},
+                   {true, 3, true, 3, {0, 0, 4, 0}, false, true, true},
+                   {1, 3, 0, 4, 45}},
+        ActionCase{"KeyboardMode",
+                   kTvQuad5,
+                   [](HWND p) { zt::ClickItem(p, IDC_MODE_KEYBOARD); },
+                   {true, 3, true, 3, {0, 0, 4, 0}, true, true, false},
+                   {1, 3, 1, 4, 60}},
         // The idle time read in joystick-alone mode comes back unchanged.
-        ActionCase{"JoystickMode", {1, 2, 1, 1, 60},
+        ActionCase{"JoystickMode",
+                   {1, 2, 1, 1, 60},
                    [](HWND p) { zt::ClickItem(p, IDC_MODE_JOYSTICK); },
-                   {true, 2, true, 2, {0, 1, 0, 0}, false, true, true}, {1, 2, 0, 1, 60}},
-        ActionCase{"DedicatedChecked", {0, 1, 1, 0, 60},
+                   {true, 2, true, 2, {0, 1, 0, 0}, false, true, true},
+                   {1, 2, 0, 1, 60}},
+        ActionCase{"DedicatedChecked",
+                   {0, 1, 1, 0, 60},
                    [](HWND p) { zt::ClickItem(p, IDC_DEDICATED); },
-                   {true, 1, true, 1, {0, 0, 0, 0}, true, true, false}, {1, 1, 1, 0, 60}}),
+                   {true, 1, true, 1, {0, 0, 0, 0}, true, true, false},
+                   {1, 1, 1, 0, 60}}),
     [](const ::testing::TestParamInfo<ActionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DeviceSheet, CancelLeavesFileAndRecordsAsTheyWere) {
@@ -306,8 +334,8 @@ TEST_F(DeviceSheet, IdleTimePassesThroughThePageUnchanged) {
         EXPECT_EQ(zt::TextOf(::GetDlgItem(page, IDC_IDLE_EDIT)), "45");
         // The up-down's own steps stay within 30..600.
         int low = 0, high = 0;
-        ::SendMessageA(::GetDlgItem(page, IDC_IDLE_SPIN), UDM_GETRANGE32,
-                       reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+        ::SendMessageA(::GetDlgItem(page, IDC_IDLE_SPIN), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                       reinterpret_cast<LPARAM>(&high));
         EXPECT_EQ(low, 30);
         EXPECT_EQ(high, 600);
         // Focus starts on the first tab stop of the page.
@@ -402,8 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceSheet, SheetWithPagesEndsByCloseBoxEscapeAndPressButton) {
     zt::SetPresentDevices({1});
     zt::WriteIni(Section(1, {1, 1, 1, 0, 60}));
-    EXPECT_EQ(zt::RunDeviceSheet([](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }),
-              IDCANCEL);
+    EXPECT_EQ(zt::RunDeviceSheet([](HWND s) { ::PostMessageA(s, WM_SYSCOMMAND, SC_CLOSE, 0); }), IDCANCEL);
     EXPECT_EQ(zt::RunDeviceSheet([](HWND s) {
                   zt::ClickItem(zt::CurrentPage(s), IDC_TARGET_3);
                   PressEscape(s);

@@ -1,14 +1,16 @@
 // FitComboDroppedWidth on drop-down lists of our own: the widest item in the list's font, plus
 // the scroll bar and the edges. Items are measured as the list holds them, also in the Cyrillic
 // prefix, whose code page has none of the German letters of the "Umlaute" case.
-#include <gtest/gtest.h>
+#include "sheet/fit_combo.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "sheet/fit_combo.h"
+#include <gtest/gtest.h>
+
 #include "support/cases.h"
 #include "support/sheet.h"
 
@@ -29,8 +31,8 @@ class FitCombo : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitCombo, DroppedWidthFitsTheWidestItem) {
     const FitCase& c = GetParam();
-    HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
-                                   60, 200, nullptr, nullptr, nullptr, nullptr);
+    HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", WS_POPUP | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 60,
+                                   200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(combo, nullptr);
     HFONT big = ::CreateFontW(-30, 0, 0, 0, c.bigFontWeight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
     if (c.bigFontWeight) ::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
@@ -55,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"ListFont", FW_BOLD, {L"Matrix 1", L"Matrix 2"}, L"Matrix 1"},
                       // Letters that the code page 1251 lacks, in a font where they are wider
                       // than what the code page would put in their place.
-                      FitCase{"Umlaute", FW_NORMAL,
-                              {L"Ger\u00E4t 1", L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF", L"Matrix 12"},
+                      FitCase{"Umlaute",
+                              FW_NORMAL,
+                              {L"Ger\u00E4t 1", L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF",
+                               L"Matrix 12"},
                               L"Gr\u00F6\u00DFe \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF"}),
     [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
 

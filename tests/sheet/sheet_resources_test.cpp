@@ -1,7 +1,8 @@
 // A long-running host opens the device sheet again and again: every opening, with its pages,
 // hint links and help pop-up, must give back every window and drawing object it took.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -28,8 +29,9 @@ void ConfigureOnce() {
 TEST(DeviceSheetResources, RepeatedConfigurationsLeakNoWindowObjects) {
     zt::CleanStore clean;
     zt::SetPresentDevices({2, 5});
-    zt::WriteIni("[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\n"
-                 "IdleTime=120\r\n");
+    zt::WriteIni(
+        "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\n"
+        "IdleTime=120\r\n");
     zt::ExpectNoGuiObjectsLeak(&ConfigureOnce, 15);
 }
 

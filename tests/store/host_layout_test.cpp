@@ -2,16 +2,17 @@
 // itself, lets the module construct them in place, and reads the data members by their offsets:
 // on x64 the record pointers are 8 bytes and the pointer array's counts INT_PTR, as the class
 // library's 64-bit array has them, while the records and the present flags stay 32-bit ints.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstring>
 #include <new>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
 #include "support/arch.h"
-#include "support/records.h"
 #include "support/files.h"
+#include "support/records.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ T At(const unsigned char* base, size_t offset) {
 
 TEST(HostLayout, DeviceRecordsAndFlagsAtTheirOffsets) {
     zt::CleanStore clean;
-    zt::WriteIni(zt::IniText({"[ZoJoystick2]", "bMonopoly=1", "Select=3", "WithZOKB=0", "VideoOut=4",
-                              "IdleTime=120"}));
+    zt::WriteIni(zt::IniText(
+        {"[ZoJoystick2]", "bMonopoly=1", "Select=3", "WithZOKB=0", "VideoOut=4", "IdleTime=120"}));
     zt::SetPresentDevices({2, 7});
 
     alignas(8) unsigned char storage[ZT_ARCH(64, 96)];
@@ -53,7 +54,8 @@ TEST(HostLayout, DeviceRecordsAndFlagsAtTheirOffsets) {
     EXPECT_EQ(present, 1);
     s->~ZoJoystickSetting();
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(At<const void*>(storage, sizeof(void*) * i), nullptr) << "the destructor clears pointer " << i;
+        EXPECT_EQ(At<const void*>(storage, sizeof(void*) * i), nullptr)
+            << "the destructor clears pointer " << i;
     // A second destruction by a careless host then frees nothing twice.
     s->~ZoJoystickSetting();
 }

@@ -1,15 +1,16 @@
 // The device settings store as the host uses it: records and present flags read from the real
 // RukFKey.ini and port values, corrected on reading, normalised and written on saving.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/records.h"
 #include "support/files.h"
+#include "support/records.h"
 
 namespace {
 
@@ -63,71 +64,91 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReadCorrection,
     ::testing::Values(
         ReadCase{"no dedicated monitor ignores the other keys",
-                 {"bMonopoly=0", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"}, kFixed},
+                 {"bMonopoly=0", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"},
+                 kFixed},
         ReadCase{"dedicated monitor with no other keys", {"bMonopoly=1"}, {1, 1, 0, 1, 60}},
-        ReadCase{"all keys in range", {"bMonopoly=1", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=120"},
+        ReadCase{"all keys in range",
+                 {"bMonopoly=1", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=120"},
                  {1, 3, 4, 0, 120}},
         ReadCase{"bMonopoly 2 stays", {"bMonopoly=2", "Select=2", "VideoOut=1"}, {2, 2, 1, 1, 60}},
-        ReadCase{"Select 7 becomes 1, output bounded by 8", {"bMonopoly=1", "Select=7", "VideoOut=7"},
+        ReadCase{"Select 7 becomes 1, output bounded by 8",
+                 {"bMonopoly=1", "Select=7", "VideoOut=7"},
                  {1, 1, 7, 1, 60}},
-        ReadCase{"Select 7, output 8 is out of range", {"bMonopoly=1", "Select=7", "VideoOut=8"},
+        ReadCase{"Select 7, output 8 is out of range",
+                 {"bMonopoly=1", "Select=7", "VideoOut=8"},
                  {1, 1, 0, 1, 60}},
         ReadCase{"Select 0 becomes 1", {"bMonopoly=1", "Select=0", "VideoOut=5"}, {1, 1, 5, 1, 60}},
         ReadCase{"negative Select becomes 1", {"bMonopoly=1", "Select=-3"}, {1, 1, 0, 1, 60}},
-        ReadCase{"spot monitor output 2 is out of range", {"bMonopoly=1", "Select=2", "VideoOut=2"},
+        ReadCase{"spot monitor output 2 is out of range",
+                 {"bMonopoly=1", "Select=2", "VideoOut=2"},
                  {1, 2, 0, 1, 60}},
         ReadCase{"spot monitor output 1 stays", {"bMonopoly=1", "Select=2", "VideoOut=1"}, {1, 2, 1, 1, 60}},
         ReadCase{"TV quad output 4 stays", {"bMonopoly=1", "Select=3", "VideoOut=4"}, {1, 3, 4, 1, 60}},
-        ReadCase{"TV quad output 5 is out of range", {"bMonopoly=1", "Select=3", "VideoOut=5"},
-                 {1, 3, 0, 1, 60}},
-        ReadCase{"matrix output 8 is out of range", {"bMonopoly=1", "Select=4", "VideoOut=8"},
-                 {1, 4, 0, 1, 60}},
+        ReadCase{
+            "TV quad output 5 is out of range", {"bMonopoly=1", "Select=3", "VideoOut=5"}, {1, 3, 0, 1, 60}},
+        ReadCase{
+            "matrix output 8 is out of range", {"bMonopoly=1", "Select=4", "VideoOut=8"}, {1, 4, 0, 1, 60}},
         ReadCase{"negative output stays", {"bMonopoly=1", "Select=1", "VideoOut=-1"}, {1, 1, -1, 1, 60}},
-        ReadCase{"with the keyboard the idle time is 60", {"bMonopoly=1", "WithZOKB=1", "IdleTime=300"},
+        ReadCase{"with the keyboard the idle time is 60",
+                 {"bMonopoly=1", "WithZOKB=1", "IdleTime=300"},
                  {1, 1, 0, 1, 60}},
-        ReadCase{"any non-zero mode counts as keyboard", {"bMonopoly=1", "WithZOKB=5", "IdleTime=300"},
+        ReadCase{"any non-zero mode counts as keyboard",
+                 {"bMonopoly=1", "WithZOKB=5", "IdleTime=300"},
                  {1, 1, 0, 5, 60}},
         ReadCase{"idle time below 30", {"bMonopoly=1", "WithZOKB=0", "IdleTime=10"}, {1, 1, 0, 0, 30}},
         ReadCase{"idle time 30 stays", {"bMonopoly=1", "WithZOKB=0", "IdleTime=30"}, {1, 1, 0, 0, 30}},
         ReadCase{"idle time 600 stays", {"bMonopoly=1", "WithZOKB=0", "IdleTime=600"}, {1, 1, 0, 0, 600}},
         ReadCase{"idle time above 600", {"bMonopoly=1", "WithZOKB=0", "IdleTime=601"}, {1, 1, 0, 0, 600}},
         ReadCase{"missing idle time", {"bMonopoly=1", "WithZOKB=0"}, {1, 1, 0, 0, 60}},
-        ReadCase{"negative idle time counts as huge", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-5"},
+        ReadCase{"negative idle time counts as huge",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=-5"},
                  {1, 1, 0, 0, 600}},
         // An empty value, or one of blanks only, reads as the key's default, as the platform's
         // integer read gives it; anything else is read as a number.
-        ReadCase{"empty bMonopoly", {"bMonopoly=", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"},
+        ReadCase{"empty bMonopoly",
+                 {"bMonopoly=", "Select=3", "VideoOut=4", "WithZOKB=0", "IdleTime=300"},
                  kFixed},
         ReadCase{"blank bMonopoly", {"bMonopoly= \t ", "Select=3", "WithZOKB=0"}, kFixed},
         ReadCase{"empty Select", {"bMonopoly=1", "Select=", "VideoOut=7"}, {1, 1, 7, 1, 60}},
         ReadCase{"blank Select", {"bMonopoly=1", "Select=   ", "VideoOut=7"}, {1, 1, 7, 1, 60}},
         ReadCase{"empty VideoOut", {"bMonopoly=1", "Select=3", "VideoOut="}, {1, 3, 0, 1, 60}},
         ReadCase{"blank VideoOut", {"bMonopoly=1", "Select=3", "VideoOut=\t"}, {1, 3, 0, 1, 60}},
-        ReadCase{"empty WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=", "IdleTime=300"},
+        ReadCase{"empty WithZOKB keeps the keyboard",
+                 {"bMonopoly=1", "WithZOKB=", "IdleTime=300"},
                  {1, 1, 0, 1, 60}},
-        ReadCase{"blank WithZOKB keeps the keyboard", {"bMonopoly=1", "WithZOKB=   ", "IdleTime=300"},
+        ReadCase{"blank WithZOKB keeps the keyboard",
+                 {"bMonopoly=1", "WithZOKB=   ", "IdleTime=300"},
                  {1, 1, 0, 1, 60}},
         ReadCase{"empty idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime="}, {1, 1, 0, 0, 60}},
         ReadCase{"blank idle time", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  \t"}, {1, 1, 0, 0, 60}},
-        ReadCase{"digits after blanks are read", {"bMonopoly=1", "WithZOKB=0", "IdleTime=  120"},
+        ReadCase{"digits after blanks are read",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=  120"},
                  {1, 1, 0, 0, 120}},
-        ReadCase{"text without digits is a number 0", {"bMonopoly=1", "WithZOKB=x", "IdleTime=abc"},
+        ReadCase{"text without digits is a number 0",
+                 {"bMonopoly=1", "WithZOKB=x", "IdleTime=abc"},
                  {1, 1, 0, 0, 30}},
         // Beyond the int range every field saturates instead of wrapping.
         ReadCase{"bMonopoly 2^32 saturates, not 0",
-                 {"bMonopoly=4294967296", "Select=2", "WithZOKB=1", "VideoOut=1"}, {INT_MAX, 2, 1, 1, 60}},
+                 {"bMonopoly=4294967296", "Select=2", "WithZOKB=1", "VideoOut=1"},
+                 {INT_MAX, 2, 1, 1, 60}},
         ReadCase{"bMonopoly -2^32 saturates", {"bMonopoly=-4294967296"}, {INT_MIN, 1, 0, 1, 60}},
-        ReadCase{"Select 2^32 + 2 saturates, not target 2", {"bMonopoly=1", "Select=4294967298", "VideoOut=7"},
+        ReadCase{"Select 2^32 + 2 saturates, not target 2",
+                 {"bMonopoly=1", "Select=4294967298", "VideoOut=7"},
                  {1, 1, 7, 1, 60}},
-        ReadCase{"VideoOut 2^32 + 1 saturates, not output 1", {"bMonopoly=1", "Select=2", "VideoOut=4294967297"},
+        ReadCase{"VideoOut 2^32 + 1 saturates, not output 1",
+                 {"bMonopoly=1", "Select=2", "VideoOut=4294967297"},
                  {1, 2, 0, 1, 60}},
-        ReadCase{"VideoOut -2^32 - 1 saturates", {"bMonopoly=1", "Select=2", "VideoOut=-4294967297"},
+        ReadCase{"VideoOut -2^32 - 1 saturates",
+                 {"bMonopoly=1", "Select=2", "VideoOut=-4294967297"},
                  {1, 2, INT_MIN, 1, 60}},
         ReadCase{"WithZOKB 2^32 saturates, not the keyboard alone",
-                 {"bMonopoly=1", "WithZOKB=4294967296", "IdleTime=45"}, {1, 1, 0, INT_MAX, 60}},
+                 {"bMonopoly=1", "WithZOKB=4294967296", "IdleTime=45"},
+                 {1, 1, 0, INT_MAX, 60}},
         ReadCase{"IdleTime 2^32 + 45 saturates, not 45 seconds",
-                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=4294967341"}, {1, 1, 0, 0, 600}},
-        ReadCase{"IdleTime -2^32 saturates", {"bMonopoly=1", "WithZOKB=0", "IdleTime=-4294967296"},
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=4294967341"},
+                 {1, 1, 0, 0, 600}},
+        ReadCase{"IdleTime -2^32 saturates",
+                 {"bMonopoly=1", "WithZOKB=0", "IdleTime=-4294967296"},
                  {1, 1, 0, 0, 600}}));
 
 TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {
@@ -136,8 +157,8 @@ TEST_F(JoystickStore, EveryReadGoesToTheFileAndRefreshesTheObjectsOwnRecord) {
     EXPECT_EQ(*s.m_pSetting[4], kFixed);
 
     // Another program changes the file and the ports after construction.
-    zt::WriteIni(zt::IniText({"[ZoJoystick5]", "bMonopoly=1", "Select=4", "VideoOut=6", "WithZOKB=0",
-                              "IdleTime=90"}));
+    zt::WriteIni(
+        zt::IniText({"[ZoJoystick5]", "bMonopoly=1", "Select=4", "VideoOut=6", "WithZOKB=0", "IdleTime=90"}));
     zt::ClearPorts();
     _JoystickSetting mine = {};
     int present = 7;
@@ -239,23 +260,26 @@ TEST_P(SaveNormalisation, Device4IsNormalisedInMemoryAndInTheFile) {
     s.ZoUI_Joystick_SaveData_All();
     EXPECT_EQ(*s.m_pSetting[3], c.inMemory);
     const std::string v[5] = {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4]};
-    EXPECT_EQ(zt::ReadIni(),
-              zt::IniText({"[ZoJoystick4]", ("bMonopoly=" + v[0]).c_str(), ("Select=" + v[1]).c_str(),
-                           ("WithZOKB=" + v[2]).c_str(), ("VideoOut=" + v[3]).c_str(),
-                           ("IdleTime=" + v[4]).c_str()}));
+    EXPECT_EQ(zt::ReadIni(), zt::IniText({"[ZoJoystick4]", ("bMonopoly=" + v[0]).c_str(),
+                                          ("Select=" + v[1]).c_str(), ("WithZOKB=" + v[2]).c_str(),
+                                          ("VideoOut=" + v[3]).c_str(), ("IdleTime=" + v[4]).c_str()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveNormalisation,
     ::testing::Values(
         SaveCase{"no dedicated monitor", {0, 3, 4, 0, 300}, {0, 1, 0, 1, 60}, {"0", "1", "1", "0", "60"}},
-        SaveCase{"keyboard mode resets the idle time", {1, 2, 1, 1, 300}, {1, 2, 1, 1, 60},
+        SaveCase{"keyboard mode resets the idle time",
+                 {1, 2, 1, 1, 300},
+                 {1, 2, 1, 1, 60},
                  {"1", "2", "1", "1", "60"}},
         SaveCase{"nothing else is corrected", {1, 7, 9, 0, 5}, {1, 7, 9, 0, 5}, {"1", "7", "0", "9", "5"}},
-        SaveCase{"bMonopoly 2 is written as 2", {2, 4, -1, 3, 45}, {2, 4, -1, 3, 60},
-                 {"2", "4", "3", "-1", "60"}},
-        SaveCase{"values are written as signed decimals", {1, 1, 0, 0, 4294967295u},
-                 {1, 1, 0, 0, 4294967295u}, {"1", "1", "0", "0", "-1"}}));
+        SaveCase{
+            "bMonopoly 2 is written as 2", {2, 4, -1, 3, 45}, {2, 4, -1, 3, 60}, {"2", "4", "3", "-1", "60"}},
+        SaveCase{"values are written as signed decimals",
+                 {1, 1, 0, 0, 4294967295u},
+                 {1, 1, 0, 0, 4294967295u},
+                 {"1", "1", "0", "0", "-1"}}));
 
 TEST_F(JoystickStore, SaveLeavesAbsentDevicesAsTheyAreInTheFile) {
     const std::string before = zt::IniText({"[ZoJoystick1]", "IdleTime=45", "bMonopoly=0", "Note=kept",
@@ -275,8 +299,8 @@ TEST_F(JoystickStore, SaveLeavesAbsentDevicesAsTheyAreInTheFile) {
 }
 
 TEST_F(JoystickStore, SaveReplacesTheValuesOfAnExistingSection) {
-    zt::WriteIni(zt::IniText({"[ZoJoystick1]", "bMonopoly=1", "Select=4", "WithZOKB=0", "VideoOut=7",
-                              "IdleTime=500"}));
+    zt::WriteIni(zt::IniText(
+        {"[ZoJoystick1]", "bMonopoly=1", "Select=4", "WithZOKB=0", "VideoOut=7", "IdleTime=500"}));
     zt::SetPresentDevices({1});
     Store s;
     s.m_pSetting[0]->bMonopoly = 0;
@@ -288,8 +312,8 @@ TEST_F(JoystickStore, SaveReplacesTheValuesOfAnExistingSection) {
 // --- assignment -------------------------------------------------------------------------------
 
 TEST_F(JoystickStore, AssignmentCopiesValuesButKeepsEachObjectsRecords) {
-    zt::WriteIni(zt::IniText({"[ZoJoystick6]", "bMonopoly=1", "Select=3", "VideoOut=2", "WithZOKB=0",
-                              "IdleTime=77"}));
+    zt::WriteIni(
+        zt::IniText({"[ZoJoystick6]", "bMonopoly=1", "Select=3", "VideoOut=2", "WithZOKB=0", "IdleTime=77"}));
     zt::SetPresentDevices({6, 8});
     ZoJoystickSetting b;
     zt::RemoveIni();
@@ -340,9 +364,9 @@ TEST_F(JoystickStore, ReadDataRefusesBadIndexOrNullPointersAndChangesNothing) {
         bool out;
         bool present;
     };
-    for (const Call c : {Call{-1, true, true}, Call{8, true, true}, Call{1000, true, true},
-                         Call{INT_MIN, true, true}, Call{INT_MAX, true, true}, Call{0, false, true},
-                         Call{0, true, false}, Call{0, false, false}}) {
+    for (const Call c :
+         {Call{-1, true, true}, Call{8, true, true}, Call{1000, true, true}, Call{INT_MIN, true, true},
+          Call{INT_MAX, true, true}, Call{0, false, true}, Call{0, true, false}, Call{0, false, false}}) {
         SCOPED_TRACE("index " + std::to_string(c.index) + (c.out ? "" : ", null record") +
                      (c.present ? "" : ", null flag"));
         _JoystickSetting r = sentinel;

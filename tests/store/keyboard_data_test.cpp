@@ -1,14 +1,15 @@
 // The function-key table as the host reads it: eight blocks from the real RukFKey.ini, set 1's
 // texts inherited by sets 2 to 8, values split at commas.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <climits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/records.h"
 #include "support/files.h"
+#include "support/records.h"
 
 namespace {
 
@@ -75,7 +76,11 @@ struct FieldCase {
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
-    *os << '"' << (c.text.size() > 40 ? c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)" : c.text) << '"';
+    *os << '"'
+        << (c.text.size() > 40
+                ? c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)"
+                : c.text)
+        << '"';
 }
 
 class FieldSplitting : public KeyboardTable, public ::testing::WithParamInterface<FieldCase> {};
@@ -99,11 +104,11 @@ std::string Padded(const char* head, size_t zeros, const char* tail) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldSplitting,
-    ::testing::Values(FieldCase{"3,4,5", {3, 4, 5}}, FieldCase{"3,4", {3, 4, 0}}, FieldCase{"3,,5", {3, 0, 5}},
-                      FieldCase{"3,4,5,6", {3, 4, 5}}, FieldCase{"-2,x,7", {-2, 0, 7}},
-                      FieldCase{"3 , 4 ,  5", {3, 4, 5}}, FieldCase{"  3,\t4,5  ", {3, 4, 5}},
-                      FieldCase{"+8,12abc,-0", {8, 12, 0}}, FieldCase{"abc", {0, 0, 0}},
-                      FieldCase{",,", {0, 0, 0}}, FieldCase{"", {0, 0, 0}},
+    ::testing::Values(FieldCase{"3,4,5", {3, 4, 5}}, FieldCase{"3,4", {3, 4, 0}},
+                      FieldCase{"3,,5", {3, 0, 5}}, FieldCase{"3,4,5,6", {3, 4, 5}},
+                      FieldCase{"-2,x,7", {-2, 0, 7}}, FieldCase{"3 , 4 ,  5", {3, 4, 5}},
+                      FieldCase{"  3,\t4,5  ", {3, 4, 5}}, FieldCase{"+8,12abc,-0", {8, 12, 0}},
+                      FieldCase{"abc", {0, 0, 0}}, FieldCase{",,", {0, 0, 0}}, FieldCase{"", {0, 0, 0}},
                       FieldCase{"2147483647,-2147483648,1", {INT_MAX, INT_MIN, 1}},
                       FieldCase{"99999999999,-99999999999,1", {INT_MAX, INT_MIN, 1}},
                       // 259 characters are used: the 7 at position 258 counts, at 259 it is cut.

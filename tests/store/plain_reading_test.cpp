@@ -7,13 +7,14 @@
 //   - the checked save accepts a save exactly when the platform's reads of the same writes show
 //     it whole, and leaves those bytes, or puts the file back.
 // Linked with the module's library: neither reading has an export of its own.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cwctype>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "store/checked_save.h"
 #include "store/device_keys.h"
@@ -43,11 +44,12 @@ View PlatformView() {
     zt::FlushIni();
     View v;
     std::vector<wchar_t> buffer(1 << 16);
-    const DWORD n = ::GetPrivateProfileSectionNamesW(buffer.data(), static_cast<DWORD>(buffer.size()), L"RukFKey.ini");
+    const DWORD n =
+        ::GetPrivateProfileSectionNamesW(buffer.data(), static_cast<DWORD>(buffer.size()), L"RukFKey.ini");
     v.names = Split(buffer, n);
     for (const std::wstring& name : v.names) {
-        const DWORD m = ::GetPrivateProfileSectionW(name.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                    L"RukFKey.ini");
+        const DWORD m = ::GetPrivateProfileSectionW(name.c_str(), buffer.data(),
+                                                    static_cast<DWORD>(buffer.size()), L"RukFKey.ini");
         v.lines.push_back(Split(buffer, m));
     }
     return v;
@@ -58,7 +60,8 @@ View ViewOf(const store::ProfileView& p) {
     for (size_t i = 0; i < p.count(); ++i) {
         v.names.emplace_back(p.name(i));
         std::vector<std::wstring> lines;
-        for (const wchar_t* line = p.lines(i); *line != L'\0'; line += ::wcslen(line) + 1) lines.emplace_back(line);
+        for (const wchar_t* line = p.lines(i); *line != L'\0'; line += ::wcslen(line) + 1)
+            lines.emplace_back(line);
         v.lines.push_back(lines);
     }
     return v;
@@ -85,21 +88,23 @@ public:
         std::vector<std::string> names;
         const int sections = Below(5);
         for (int s = 0; s < sections; ++s) {
-            std::string name = Pick<std::string>({"Kamera", "ZoJoystick1", "ZoJoystick2", "ZoJoystick3", "Host",
-                                                  "ZoFunctionKey", "Tail"});
+            std::string name = Pick<std::string>(
+                {"Kamera", "ZoJoystick1", "ZoJoystick2", "ZoJoystick3", "Host", "ZoFunctionKey", "Tail"});
             if (!tidy && !names.empty() && Chance(4)) name = names[Below(static_cast<int>(names.size()))];
             if (!tidy && Chance(6)) name[0] = static_cast<char>(std::tolower(name[0]));
             if (Chance(3)) name += std::to_string(s);
             names.push_back(name);
             std::string header = "[" + name + "]";
-            if (!tidy && Chance(8)) header = Pick<std::string>({"[ " + name + " ]", " [" + name + "]", "[" + name + "] ",
-                                                             "[" + name + "]x", "[" + name, "[]"});
+            if (!tidy && Chance(8))
+                header = Pick<std::string>({"[ " + name + " ]", " [" + name + "]", "[" + name + "] ",
+                                            "[" + name + "]x", "[" + name, "[]"});
             file += header + LineEnd(end, tidy);
             const int keys = Below(5);
             for (int k = 0; k < keys; ++k) file += KeyLine(k, tidy) + LineEnd(end, tidy);
         }
-        if (!file.empty() && Chance(5)) file.resize(file.size() - (file.size() > 1 && file.back() == '\n' &&
-                                                               file[file.size() - 2] == '\r' ? 2 : 1));
+        if (!file.empty() && Chance(5))
+            file.resize(file.size() -
+                        (file.size() > 1 && file.back() == '\n' && file[file.size() - 2] == '\r' ? 2 : 1));
         return file;
     }
 
@@ -112,29 +117,44 @@ private:
     }
 
     std::string LineEnd(const char* end, bool tidy) {
-        if (!tidy && Chance(10)) return std::string(Pick<const char*>({"\r\n", "\n", "\r"})) + (Chance(2) ? "\r\n" : "");
+        if (!tidy && Chance(10))
+            return std::string(Pick<const char*>({"\r\n", "\n", "\r"})) + (Chance(2) ? "\r\n" : "");
         return end;
     }
 
     std::string KeyLine(int k, bool tidy) {
-        const std::string key = Pick<std::string>({"Select", "IdleTime", "bMonopoly", "Name", "Note", "Port"}) +
-                                (Chance(2) ? std::to_string(k) : "");
+        const std::string key =
+            Pick<std::string>({"Select", "IdleTime", "bMonopoly", "Name", "Note", "Port"}) +
+            (Chance(2) ? std::to_string(k) : "");
         const std::string value = Pick<std::string>({"1", "300", "Zentrale Nord", "a=b", "", "192.168.1.7"});
         if (tidy) return key + "=" + value;
         switch (Below(14)) {
-            case 0: return " " + key + " = " + value + " ";
-            case 10: return " " + key + "=" + value;
-            case 11: return key + "=" + value + (Chance(2) ? " " : "\t");
-            case 1: return key + "=\"" + value + " q\"";
-            case 2: return key + "='" + value + "'";
-            case 3: return Pick<std::string>({";", "#"}) + key + "=" + value;
-            case 4: return key;
-            case 5: return key + "=M\xFCnchen\xC3\xA4";
-            case 6: return key + "=" + std::string(900 + Below(400), 'x');
-            case 7: return "";
-            case 8: return key + "\t=\t" + value;
-            case 9: return "=" + value;
-            default: return key + "=" + value;
+        case 0:
+            return " " + key + " = " + value + " ";
+        case 10:
+            return " " + key + "=" + value;
+        case 11:
+            return key + "=" + value + (Chance(2) ? " " : "\t");
+        case 1:
+            return key + "=\"" + value + " q\"";
+        case 2:
+            return key + "='" + value + "'";
+        case 3:
+            return Pick<std::string>({";", "#"}) + key + "=" + value;
+        case 4:
+            return key;
+        case 5:
+            return key + "=M\xFCnchen\xC3\xA4";
+        case 6:
+            return key + "=" + std::string(900 + Below(400), 'x');
+        case 7:
+            return "";
+        case 8:
+            return key + "\t=\t" + value;
+        case 9:
+            return "=" + value;
+        default:
+            return key + "=" + value;
         }
     }
 
@@ -179,8 +199,8 @@ bool WholeSave(const View& before, const View& after, const std::vector<int>& de
         store::SavedKeys(records[i], keys);
         for (const store::SavedKey& k : keys) {
             char value[32] = {};
-            ::GetPrivateProfileStringA(store::SectionName(devices[i]).text, k.name, "\x01", value, sizeof value,
-                                       "RukFKey.ini");
+            ::GetPrivateProfileStringA(store::SectionName(devices[i]).text, k.name, "\x01", value,
+                                       sizeof value, "RukFKey.ini");
             if (std::to_string(k.value) != value) return false;
         }
     }

@@ -2,16 +2,17 @@
 // registry functions are redirected to recorders that pass every call on to the real function.
 // This shows what the file's contents cannot: which keys are read at all, in which order, with
 // which defaults, and how the registry is opened and queried.
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVazaRid_UI.h"
-#include "support/records.h"
 #include "support/files.h"
 #include "support/import_patch.h"
+#include "support/records.h"
 #include "support/resources.h"
 
 namespace {
@@ -27,7 +28,8 @@ decltype(&::RegCloseKey) g_regClose;
 
 std::string Text(const char* s) { return s ? std::string("\"") + s + "\"" : "null"; }
 
-DWORD WINAPI RecordGetString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, DWORD size, LPCSTR file) {
+DWORD WINAPI RecordGetString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, DWORD size,
+                             LPCSTR file) {
     g_calls.push_back("string " + Text(section) + " " + Text(key) + " default " + Text(fallback) + " size " +
                       std::to_string(size) + " " + Text(file));
     return g_getString(section, key, fallback, out, size, file);
@@ -47,7 +49,8 @@ LSTATUS WINAPI RecordRegOpen(HKEY parent, LPCSTR path, DWORD options, REGSAM acc
     return rc;
 }
 
-LSTATUS WINAPI RecordRegQuery(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
+LSTATUS WINAPI RecordRegQuery(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                              LPDWORD size) {
     bool zeroed = data != nullptr;
     for (int i = 0; zeroed && i < 6; ++i) zeroed = data[i] == 0;
     std::string call = std::string("query ") + (key && key == g_openedKey ? "opened key " : "other key ") +
@@ -98,7 +101,8 @@ std::vector<std::string> Probe(int device, int size) {
 std::vector<std::string> Reads(int device, std::initializer_list<const char*> keysWithDefaults) {
     std::vector<std::string> out;
     for (const char* k : keysWithDefaults)
-        out.push_back("string \"ZoJoystick" + std::to_string(device) + "\" " + k + " size 64 \"RukFKey.ini\"");
+        out.push_back("string \"ZoJoystick" + std::to_string(device) + "\" " + k +
+                      " size 64 \"RukFKey.ini\"");
     return out;
 }
 
@@ -134,10 +138,10 @@ TEST_F(StoreCalls, ReadDataProbesThePortThenReadsOnlyTheKeysThatCountInFileOrder
                                "\"WithZOKB\" default \"1\"", "\"VideoOut\" default \"0\"",
                                "\"IdleTime\" default \"60\""};
     const std::vector<std::string> expected = Join({
-        Probe(1, 5), Reads(1, {all[0], all[1], all[2], all[3], all[4]}),
-        Probe(2, 0), Reads(2, {all[0], all[1], all[2], all[3]}),  // with the keyboard: no idle time
-        Probe(3, 6), Reads(3, {all[0]}),                          // no dedicated monitor: nothing else
-        Probe(4, 0), Reads(4, {all[0]}),                          // no section at all
+        Probe(1, 5), Reads(1, {all[0], all[1], all[2], all[3], all[4]}), Probe(2, 0),
+        Reads(2, {all[0], all[1], all[2], all[3]}),  // with the keyboard: no idle time
+        Probe(3, 6), Reads(3, {all[0]}),             // no dedicated monitor: nothing else
+        Probe(4, 0), Reads(4, {all[0]}),             // no section at all
     });
     EXPECT_EQ(calls, expected);
 }
@@ -183,10 +187,10 @@ TEST_F(StoreCalls, SaveWritesFiveKeysPerPresentDeviceInFileOrderAndNothingElse) 
                "\" \"RukFKey.ini\"";
     };
     const std::vector<std::string> expected = {
-        write(2, "bMonopoly", "1"), write(2, "Select", "3"), write(2, "WithZOKB", "0"),
-        write(2, "VideoOut", "4"),  write(2, "IdleTime", "120"),
-        write(4, "bMonopoly", "0"), write(4, "Select", "1"), write(4, "WithZOKB", "1"),
-        write(4, "VideoOut", "0"),  write(4, "IdleTime", "60"),
+        write(2, "bMonopoly", "1"), write(2, "Select", "3"),     write(2, "WithZOKB", "0"),
+        write(2, "VideoOut", "4"),  write(2, "IdleTime", "120"), write(4, "bMonopoly", "0"),
+        write(4, "Select", "1"),    write(4, "WithZOKB", "1"),   write(4, "VideoOut", "0"),
+        write(4, "IdleTime", "60"),
     };
     EXPECT_EQ(calls, expected);
 }
@@ -207,8 +211,8 @@ TEST_F(StoreCalls, FunctionKeyTableReadsSixtyFourTimesKeyByKeyWithSetOnesTextAsD
         const char* setOne = k == 1 ? "\"3,4,5\"" : k == 3 ? "\"7,8,9\"" : k == 8 ? "\"-1 , 2\"" : "\"0\"";
         expected.push_back("string \"ZoFunctionKey\" " + key + " default \"0\" size 260 \"RukFKey.ini\"");
         for (int s = 2; s <= 8; ++s)
-            expected.push_back("string \"ZoFunctionKey" + std::to_string(s) + "\" " + key + " default " + setOne +
-                               " size 260 \"RukFKey.ini\"");
+            expected.push_back("string \"ZoFunctionKey" + std::to_string(s) + "\" " + key + " default " +
+                               setOne + " size 260 \"RukFKey.ini\"");
     }
     EXPECT_EQ(calls, expected);
 }

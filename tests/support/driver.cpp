@@ -1,10 +1,10 @@
 #include "support/driver.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "screen_capture.h"
-
-#include <vector>
 
 namespace zt {
 namespace {
@@ -21,7 +21,8 @@ BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
 }
 
 BOOL CALLBACK FindPopupProc(HWND hwnd, LPARAM lp) {
-    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "Static" && (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
+    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == "Static" &&
+        (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP)) {
         *reinterpret_cast<HWND*>(lp) = hwnd;
         return FALSE;
     }

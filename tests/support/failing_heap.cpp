@@ -70,11 +70,11 @@ std::unique_ptr<ImportPatch> g_patch;
 FailingHeap::FailingHeap(int failAt) {
     g_state = new State;
     g_state->failAt = failAt;
-    g_patch.reset(new ImportPatch(::GetModuleHandleA("ZOVazaRid_UI.dll"),
-                                  {{"msvcrt.dll", "malloc", &HookMalloc},
-                                   {"msvcrt.dll", "calloc", &HookCalloc},
-                                   {"msvcrt.dll", "realloc", &HookRealloc},
-                                   {"msvcrt.dll", "free", &HookFree}}));
+    g_patch.reset(
+        new ImportPatch(::GetModuleHandleA("ZOVazaRid_UI.dll"), {{"msvcrt.dll", "malloc", &HookMalloc},
+                                                                 {"msvcrt.dll", "calloc", &HookCalloc},
+                                                                 {"msvcrt.dll", "realloc", &HookRealloc},
+                                                                 {"msvcrt.dll", "free", &HookFree}}));
     g_malloc = g_patch->Original<decltype(g_malloc)>("malloc");
     g_calloc = g_patch->Original<decltype(g_calloc)>("calloc");
     g_realloc = g_patch->Original<decltype(g_realloc)>("realloc");

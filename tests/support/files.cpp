@@ -52,9 +52,7 @@ void RemoveIni() {
     FlushIni();
 }
 
-void ClearPorts() {
-    ::RegDeleteKeyA(HKEY_CURRENT_USER, kPortKey);
-}
+void ClearPorts() { ::RegDeleteKeyA(HKEY_CURRENT_USER, kPortKey); }
 
 void SetPort(int device, DWORD type, const void* data, DWORD size) {
     HKEY key = nullptr;

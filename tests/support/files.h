@@ -35,8 +35,14 @@ void SetPresentDevices(std::initializer_list<int> devices);
 
 // Runs the body with a clean file and registry, and cleans up again afterwards.
 struct CleanStore {
-    CleanStore() { RemoveIni(); ClearPorts(); }
-    ~CleanStore() { RemoveIni(); ClearPorts(); }
+    CleanStore() {
+        RemoveIni();
+        ClearPorts();
+    }
+    ~CleanStore() {
+        RemoveIni();
+        ClearPorts();
+    }
 };
 
 }  // namespace zt

@@ -10,8 +10,8 @@
 namespace zt {
 
 struct PageText {
-    int id;                // -1 for the unnamed group boxes and labels
-    const wchar_t* text;   // as the template carries it; "#325" names the icon resource
+    int id;               // -1 for the unnamed group boxes and labels
+    const wchar_t* text;  // as the template carries it; "#325" names the icon resource
 };
 
 // The device page's controls in template order. The lists, the idle-time edit and the icons

@@ -8,8 +8,8 @@ namespace zt {
 
 struct HostWindow {
     HostWindow() {
-        hwnd = ::CreateWindowExA(0, "Static", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 500, 300,
-                                 200, nullptr, nullptr, nullptr, nullptr);
+        hwnd = ::CreateWindowExA(0, "Static", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 500, 300, 200,
+                                 nullptr, nullptr, nullptr, nullptr);
         ::SetActiveWindow(hwnd);
         Pump(20);
     }

@@ -29,7 +29,8 @@ public:
         const char* function;  // imported by name
         void* replacement;
         template <class Fn>
-        Entry(const char* d, const char* f, Fn* r) : dll(d), function(f), replacement(reinterpret_cast<void*>(r)) {}
+        Entry(const char* d, const char* f, Fn* r)
+            : dll(d), function(f), replacement(reinterpret_cast<void*>(r)) {}
     };
 
     ImportPatch(HMODULE module, std::initializer_list<Entry> entries);

@@ -7,7 +7,8 @@ namespace {
 
 std::string Utf8(const std::wstring& w) {
     if (w.empty()) return std::string();
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0,
+                                        nullptr, nullptr);
     std::string out(static_cast<size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), &out[0], n, nullptr, nullptr);
     return out;
@@ -31,8 +32,8 @@ BOOL CALLBACK FindMessage(HWND hwnd, LPARAM lp) {
     if (!::IsWindowVisible(hwnd)) return TRUE;
     if (IsRetryMessage(hwnd))
         f.message = hwnd;
-    else
-        if (ClassOf(hwnd) == "#32770") ++f.others;
+    else if (ClassOf(hwnd) == "#32770")
+        ++f.others;
     return TRUE;
 }
 
@@ -53,7 +54,9 @@ BOOL CALLBACK ReadChild(HWND hwnd, LPARAM lp) {
 bool IsRetryMessage(HWND hwnd) { return ClassOf(hwnd) == "#32770" && ::GetDlgItem(hwnd, IDRETRY) != nullptr; }
 
 MessageAnswerer::MessageAnswerer(std::vector<int> answers, std::function<void(size_t)> before)
-    : thread_(::GetCurrentThreadId()), answers_(std::move(answers)), before_(std::move(before)),
+    : thread_(::GetCurrentThreadId()),
+      answers_(std::move(answers)),
+      before_(std::move(before)),
       watcher_([this] { Watch(); }) {}
 
 MessageAnswerer::~MessageAnswerer() { Finish(); }

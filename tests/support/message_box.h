@@ -21,8 +21,8 @@ namespace zt {
 class MessageAnswerer {
 public:
     struct Seen {
-        std::string caption;     // UTF-8
-        std::string text;        // the message's text, UTF-8
+        std::string caption;  // UTF-8
+        std::string text;     // the message's text, UTF-8
         HWND owner = nullptr;
         bool retryAndCancel = false;  // it has exactly the buttons Retry and Cancel
         int otherDialogs = 0;         // other visible dialogs (the sheet) of the thread meanwhile

@@ -1,9 +1,9 @@
 #include "support/messages.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 namespace zt {
 namespace {
@@ -15,12 +15,18 @@ std::string Name(UINT message) {
         UINT message;
         const char* name;
     } kNames[] = {
-        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},   {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
-        {WM_LBUTTONUP, "WM_LBUTTONUP"},   {WM_PAINT, "WM_PAINT"},
-        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"}, {WM_SETCURSOR, "WM_SETCURSOR"},
-        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"}, {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
-        {WM_SIZE, "WM_SIZE"},             {WM_SETTEXT, "WM_SETTEXT"},
-        {WM_CREATE, "WM_CREATE"},         {WM_DESTROY, "WM_DESTROY"},
+        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+        {WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {WM_PAINT, "WM_PAINT"},
+        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {WM_SETCURSOR, "WM_SETCURSOR"},
+        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+        {WM_SIZE, "WM_SIZE"},
+        {WM_SETTEXT, "WM_SETTEXT"},
+        {WM_CREATE, "WM_CREATE"},
+        {WM_DESTROY, "WM_DESTROY"},
         {WM_CLOSE, "WM_CLOSE"},
     };
     for (const auto& n : kNames)

@@ -16,7 +16,8 @@ HANDLE StartBeside(const std::string& program, const std::string& arguments) {
     STARTUPINFOA start = {};
     start.cb = sizeof start;
     PROCESS_INFORMATION info = {};
-    if (!::CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &info))
+    if (!::CreateProcessA(path.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                          &info))
         return nullptr;
     ::CloseHandle(info.hThread);
     return info.hProcess;

@@ -1,8 +1,8 @@
 #include "support/pixels.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "support/driver.h"
 

@@ -1,10 +1,10 @@
 // Shared by the store tests: INI text from lines, and records compared field by field.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 
@@ -25,6 +25,6 @@ inline bool operator==(const _JoystickSetting& a, const _JoystickSetting& b) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const _JoystickSetting& r) {
-    return os << "{bMonopoly " << r.bMonopoly << ", Select " << r.Select << ", VideoOut "
-              << r.VideoOut << ", WithZOKB " << r.WithZOKB << ", IdleTime " << r.IdleTime << "}";
+    return os << "{bMonopoly " << r.bMonopoly << ", Select " << r.Select << ", VideoOut " << r.VideoOut
+              << ", WithZOKB " << r.WithZOKB << ", IdleTime " << r.IdleTime << "}";
 }

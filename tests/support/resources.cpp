@@ -8,8 +8,18 @@ namespace {
 class Reader {
 public:
     explicit Reader(const BYTE* base) : base_(base), p_(base) {}
-    WORD Word() { WORD w; std::memcpy(&w, p_, 2); p_ += 2; return w; }
-    DWORD Dword() { DWORD d; std::memcpy(&d, p_, 4); p_ += 4; return d; }
+    WORD Word() {
+        WORD w;
+        std::memcpy(&w, p_, 2);
+        p_ += 2;
+        return w;
+    }
+    DWORD Dword() {
+        DWORD d;
+        std::memcpy(&d, p_, 4);
+        p_ += 4;
+        return d;
+    }
     short Short() { return static_cast<short>(Word()); }
     BYTE Byte() { return *p_++; }
     // A name or an ordinal: "" for none, "#n" for an ordinal, else the UTF-16 text.
@@ -20,8 +30,8 @@ public:
         std::wstring w;
         for (WORD c = first; c != 0; c = Word()) w.push_back(static_cast<wchar_t>(c));
         char buf[1024] = {};
-        ::WideCharToMultiByte(1252, 0, w.c_str(), static_cast<int>(w.size()), buf, sizeof buf - 1,
-                              nullptr, nullptr);
+        ::WideCharToMultiByte(1252, 0, w.c_str(), static_cast<int>(w.size()), buf, sizeof buf - 1, nullptr,
+                              nullptr);
         return buf;
     }
     // What a template and each of its controls start with: help id, styles, then (after the
@@ -56,9 +66,8 @@ std::string ClassName(const std::string& given) {
     static const char* const kOrdinals[][2] = {{"#128", "Button"},    {"#129", "Edit"},
                                                {"#130", "Static"},    {"#131", "ListBox"},
                                                {"#132", "ScrollBar"}, {"#133", "ComboBox"}};
-    static const char* const kNames[] = {"Button",        "Edit",           "Static",
-                                         "ListBox",       "ScrollBar",      "ComboBox",
-                                         "SysListView32", "msctls_updown32"};
+    static const char* const kNames[] = {"Button",    "Edit",     "Static",        "ListBox",
+                                         "ScrollBar", "ComboBox", "SysListView32", "msctls_updown32"};
     for (const auto& o : kOrdinals)
         if (given == o[0]) return o[1];
     for (const char* n : kNames)
@@ -68,9 +77,9 @@ std::string ClassName(const std::string& given) {
 
 bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     HMODULE dll = Module();
-    HRSRC res = language ? ::FindResourceExA(dll, reinterpret_cast<LPCSTR>(RT_DIALOG),
-                                             MAKEINTRESOURCEA(id), language)
-                         : ::FindResourceA(dll, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HRSRC res =
+        language ? ::FindResourceExA(dll, reinterpret_cast<LPCSTR>(RT_DIALOG), MAKEINTRESOURCEA(id), language)
+                 : ::FindResourceA(dll, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
     if (!res) return false;
     const BYTE* base = static_cast<const BYTE*>(::LockResource(::LoadResource(dll, res)));
     if (!base) return false;

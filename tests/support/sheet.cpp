@@ -1,8 +1,9 @@
 #include "support/sheet.h"
 
-#include <gtest/gtest.h>
 #include <commctrl.h>
 #include <prsht.h>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -111,15 +112,13 @@ int TextWidth(HWND window, const std::wstring& text) {
 
 void ChooseComboItem(HWND combo, int index) {
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    ::SendMessageA(::GetParent(combo), WM_COMMAND,
-                   MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    ::SendMessageA(::GetParent(combo), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
 }
 
 bool IsChecked(HWND button) { return ::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 bool IsEnabled(HWND window) { return ::IsWindowEnabled(window) != FALSE; }
-bool IsVisible(HWND window) {
-    return (::GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
-}
+bool IsVisible(HWND window) { return (::GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // The icon side the hint draws in a control of this client size: the largest usual icon size
 // that fits whole.

@@ -1,9 +1,9 @@
 #include "support/watchdog.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace zt {
 namespace {
@@ -99,8 +99,9 @@ private:
             stage_ = Stage::kFailed;
             failed_at_ = now;
         } else if (stage_ == Stage::kFailed && now - failed_at_ >= kGraceMs) {
-            std::fprintf(stderr, "watchdog: %s did not end %lu s after its windows were asked to close; "
-                                 "ending the process\n",
+            std::fprintf(stderr,
+                         "watchdog: %s did not end %lu s after its windows were asked to close; "
+                         "ending the process\n",
                          name_.c_str(), static_cast<unsigned long>(kGraceMs / 1000));
             std::fflush(stdout);
             std::fflush(stderr);

@@ -3,9 +3,9 @@
 // reads past it and the host crashes inside the module, deterministically.
 //   crash_host          crash, for a debugger to catch
 //   crash_host --where  print where it crashed: "crash at ZOVazaRid_UI.dll+0x<offset>"
+#include <windows.h>
 #include <stdio.h>
 #include <string.h>
-#include <windows.h>
 
 #include "ZOVazaRid_UI.h"
 
@@ -14,8 +14,8 @@ static void __stdcall OnReply(const char*, int, char**) {}
 static LONG WINAPI PrintWhere(EXCEPTION_POINTERS* e) {
     const char* at = static_cast<const char*>(e->ExceptionRecord->ExceptionAddress);
     HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, at,
-                       &module);
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       at, &module);
     char name[MAX_PATH] = "";
     if (module != nullptr) GetModuleFileNameA(module, name, sizeof name);
     const char* base = strrchr(name, '\\');

@@ -3,12 +3,13 @@
 // made at the system's small-icon size. The AtThisDpi cases run at the prefix's resolution (96);
 // AtEveryDpi runs them again in a child process of this program at 144 and at 192, which the
 // prefix's LogPixels value gives a process from its start.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -55,10 +56,14 @@ enum class Kind { kPushButton, kCheck, kGroup, kCombo };
 
 int Beside(Kind kind) {
     switch (kind) {
-    case Kind::kPushButton: return Scaled(6);
-    case Kind::kCheck: return ::GetSystemMetrics(SM_CXMENUCHECK) + Scaled(4);
-    case Kind::kGroup: return Scaled(16);
-    case Kind::kCombo: return ::GetSystemMetrics(SM_CXVSCROLL) + Scaled(6);
+    case Kind::kPushButton:
+        return Scaled(6);
+    case Kind::kCheck:
+        return ::GetSystemMetrics(SM_CXMENUCHECK) + Scaled(4);
+    case Kind::kGroup:
+        return Scaled(16);
+    case Kind::kCombo:
+        return ::GetSystemMetrics(SM_CXVSCROLL) + Scaled(6);
     }
     return 0;
 }
@@ -81,7 +86,8 @@ protected:
         if (::GetEnvironmentVariableA("ZO_DPI", expected, sizeof expected)) {
             ASSERT_EQ(Dpi(), std::atoi(expected)) << "the prefix's LogPixels did not reach this process";
         }
-        zt::WriteIni("[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
+        zt::WriteIni(
+            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
         zt::SetPresentDevices({1});
     }
     zt::CleanStore clean_;
@@ -92,13 +98,15 @@ TEST_F(AtThisDpi, HotKeyDialogTextsFitAndItsMarksHaveTheSmallIconSize) {
     ui.ZoUI_SetCallBack(&zt::RecordingCallback);
     zt::Request request({"1", "2", "Alarm", "1", "Tor", "0"});
     zt::DialogDriver d([](HWND dlg) {
-        for (int id : {IDOK, IDCANCEL, IDC_HOTKEY_VIEWER}) ExpectTextFits(::GetDlgItem(dlg, id), Kind::kPushButton);
+        for (int id : {IDOK, IDCANCEL, IDC_HOTKEY_VIEWER})
+            ExpectTextFits(::GetDlgItem(dlg, id), Kind::kPushButton);
         ExpectTextFits(::GetDlgItem(dlg, IDC_HOTKEY_LOCK), Kind::kCheck);
         HWND list = zt::ListOf(dlg);
         for (int c = 0; c < 2; ++c)
             EXPECT_LE(Extent(list, zt::ColumnTitleW(list, c)).cx + Scaled(12), zt::ColumnWidth(list, c))
                 << "column " << c << " at " << Dpi() << " dpi";
-        HIMAGELIST marks = reinterpret_cast<HIMAGELIST>(::SendMessageW(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+        HIMAGELIST marks =
+            reinterpret_cast<HIMAGELIST>(::SendMessageW(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
         ASSERT_NE(marks, nullptr);
         int cx = 0, cy = 0;
         ::ImageList_GetIconSize(marks, &cx, &cy);
@@ -119,10 +127,12 @@ TEST_F(AtThisDpi, DevicePageTextsFitAndItsHintIconsAreWhole) {
     zt::RunDeviceSheet([](HWND sheet) {
         HWND page = zt::CurrentPage(sheet);
         ExpectTextFits(::GetDlgItem(page, IDC_DEDICATED), Kind::kCheck);
-        for (int id : {IDC_TARGET_1, IDC_TARGET_2, IDC_TARGET_3, IDC_TARGET_4, IDC_MODE_KEYBOARD, IDC_MODE_JOYSTICK})
+        for (int id :
+             {IDC_TARGET_1, IDC_TARGET_2, IDC_TARGET_3, IDC_TARGET_4, IDC_MODE_KEYBOARD, IDC_MODE_JOYSTICK})
             ExpectTextFits(::GetDlgItem(page, id), Kind::kCheck);
         for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-            if (zt::ClassOf(child) == "Button" && (::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+            if (zt::ClassOf(child) == "Button" &&
+                (::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
                 ExpectTextFits(child, Kind::kGroup);
         }
         for (int id : {IDC_OUTPUTS_1, IDC_OUTPUTS_2, IDC_OUTPUTS_3, IDC_OUTPUTS_4}) {
@@ -131,7 +141,8 @@ TEST_F(AtThisDpi, DevicePageTextsFitAndItsHintIconsAreWhole) {
         }
         ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         zt::Pump(30);
-        HWND keyboard = ::GetDlgItem(page, IDC_HINT_KEYBOARD), joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
+        HWND keyboard = ::GetDlgItem(page, IDC_HINT_KEYBOARD),
+             joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
         for (HWND hint : {keyboard, joystick}) {
             SCOPED_TRACE("hint " + std::to_string(::GetDlgCtrlID(hint)));
             EXPECT_GE(zt::HintIconSide(hint), Scaled(20)) << "the icon grows with the resolution";
@@ -143,7 +154,8 @@ TEST_F(AtThisDpi, DevicePageTextsFitAndItsHintIconsAreWhole) {
 }
 
 BOOL CALLBACK FindMessage(HWND w, LPARAM lp) {
-    if (::IsWindowVisible(w) && zt::ClassOf(w) == "#32770" && ::GetDlgItem(w, IDRETRY)) *reinterpret_cast<HWND*>(lp) = w;
+    if (::IsWindowVisible(w) && zt::ClassOf(w) == "#32770" && ::GetDlgItem(w, IDRETRY))
+        *reinterpret_cast<HWND*>(lp) = w;
     return TRUE;
 }
 
@@ -176,8 +188,8 @@ void CALLBACK CheckMessage(HWND, UINT, UINT_PTR, DWORD) {
 // The settings-file message, shown while another program holds the file.
 TEST_F(AtThisDpi, MessageTextAndButtonsFit) {
     zt::FlushIni();
-    HANDLE held = ::CreateFileA(zt::IniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = ::CreateFileA(zt::IniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     g_messageChecked = false;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CheckMessage);
@@ -192,16 +204,17 @@ TEST_F(AtThisDpi, MessageTextAndButtonsFit) {
 class LogPixels {
 public:
     explicit LogPixels(DWORD dpi) {
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                          &key_, nullptr);
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE,
+                          nullptr, &key_, nullptr);
         DWORD size = sizeof old_;
-        had_ = ::RegQueryValueExA(key_, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
-               ERROR_SUCCESS;
+        had_ = ::RegQueryValueExA(key_, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
+                                  &size) == ERROR_SUCCESS;
         ::RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
     }
     ~LogPixels() {
         if (had_)
-            ::RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
+            ::RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                             sizeof old_);
         else
             ::RegDeleteValueA(key_, "LogPixels");
         ::RegCloseKey(key_);
@@ -223,12 +236,15 @@ DWORD RunAt(DWORD dpi) {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    const BOOL started = ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    const BOOL started =
+        ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     ::SetEnvironmentVariableA("ZO_DPI", nullptr);
     if (!started) return 0xFFFFFFFF;
     DWORD code = 0xFFFFFFFE;
-    if (::WaitForSingleObject(pi.hProcess, 120000) == WAIT_OBJECT_0) ::GetExitCodeProcess(pi.hProcess, &code);
-    else ::TerminateProcess(pi.hProcess, 1);
+    if (::WaitForSingleObject(pi.hProcess, 120000) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(pi.hProcess, &code);
+    else
+        ::TerminateProcess(pi.hProcess, 1);
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
     return code;

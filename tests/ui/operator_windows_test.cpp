@@ -1,12 +1,13 @@
 // The module's windows as an operator meets them: where they open, the settings-file message's
 // German buttons and keys, F1 on a device page, and the focus of the hot-key list.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
 #include "resource.h"
@@ -39,8 +40,8 @@ class Holder {
 public:
     void Hold() {
         zt::FlushIni();
-        handle_ = ::CreateFileA(zt::IniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_ = ::CreateFileA(zt::IniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(handle_, INVALID_HANDLE_VALUE);
     }
     ~Holder() {
@@ -146,7 +147,8 @@ RECT OpenMessage() {
 class Placement : public ::testing::TestWithParam<std::tuple<PlaceCase, std::pair<const char*, Opener>>> {
 protected:
     void SetUp() override {
-        zt::WriteIni("[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
+        zt::WriteIni(
+            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
         zt::SetPresentDevices({1});
     }
     zt::CleanStore clean_;
@@ -161,7 +163,8 @@ TEST_P(Placement, OpensCentredOverItsOwnerAndWholeOnTheScreen) {
     if (c.owner != Owner::kNone) {
         host.reset(new zt::HostWindow);
         owner = host->hwnd;
-        if (c.owner == Owner::kHostOffScreen) ::SetWindowPos(owner, nullptr, -3000, -2500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (c.owner == Owner::kHostOffScreen)
+            ::SetWindowPos(owner, nullptr, -3000, -2500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         over = zt::WindowRect(owner);
     } else {
         ASSERT_EQ(::GetActiveWindow(), nullptr);
@@ -188,16 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(std::make_pair("HotKeyDialog", &OpenHotKeyDialog),
                                          std::make_pair("Sheet", &OpenSheet),
                                          std::make_pair("Message", &OpenMessage))),
-    [](const auto& i) {
-        return std::string(std::get<0>(i.param).name) + std::get<1>(i.param).first;
-    });
+    [](const auto& i) { return std::string(std::get<0>(i.param).name) + std::get<1>(i.param).first; });
 
 // --- the settings-file message --------------------------------------------------------------
 
 class Message : public ::testing::Test {
 protected:
     void SetUp() override {
-        zt::WriteIni("[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
+        zt::WriteIni(
+            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
         zt::SetPresentDevices({1});
     }
     zt::CleanStore clean_;
@@ -273,14 +275,15 @@ TEST_F(Message, LeavesAnOwnerDisabledBeforeAsItWasAndDisablesOtherWindowsWithout
 
 std::wstring HintText(UINT id) {
     wchar_t* text = nullptr;
-    const int n = ::LoadStringW(::GetModuleHandleA("ZOVazaRid_UI.dll"), id, reinterpret_cast<LPWSTR>(&text), 0);
+    const int n =
+        ::LoadStringW(::GetModuleHandleA("ZOVazaRid_UI.dll"), id, reinterpret_cast<LPWSTR>(&text), 0);
     return n > 0 ? std::wstring(text, static_cast<size_t>(n)) : std::wstring();
 }
 
 struct HelpCase {
     const char* name;
-    int focus;   // the control F1 is pressed on
-    int hint;    // the hint whose text shows, 0 for none
+    int focus;  // the control F1 is pressed on
+    int hint;   // the hint whose text shows, 0 for none
     UINT text;
 };
 
@@ -289,7 +292,8 @@ ZT_CASE_NAMED(HelpCase)
 class KeyboardHelp : public ::testing::TestWithParam<HelpCase> {
 protected:
     void SetUp() override {
-        zt::WriteIni("[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=60\r\n");
+        zt::WriteIni(
+            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=0\r\nVideoOut=0\r\nIdleTime=60\r\n");
         zt::SetPresentDevices({1});
     }
     zt::CleanStore clean_;
@@ -377,14 +381,15 @@ public:
         ::SetSysColors(static_cast<int>(kCount), kElements, old_);
         // The common controls keep the colours they last heard of; one of theirs hears of the
         // old ones, so that the program's later lists draw as before.
-        HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                      nullptr);
         ::SendMessageW(list, WM_SYSCOLORCHANGE, 0, 0);
         ::DestroyWindow(list);
     }
 
 private:
     static constexpr size_t kCount = 7;
-    static constexpr int kElements[kCount] = {COLOR_INFOBK, COLOR_INFOTEXT, COLOR_BTNFACE, COLOR_BTNTEXT,
+    static constexpr int kElements[kCount] = {COLOR_INFOBK, COLOR_INFOTEXT,   COLOR_BTNFACE, COLOR_BTNTEXT,
                                               COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HOTLIGHT};
     COLORREF old_[kCount];
 };
@@ -402,7 +407,8 @@ TEST_F(KeyboardHelp, PopupTakesTheSchemesTipColoursInHighContrast) {
         ::RedrawWindow(popup, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         zt::Pump(30);
         const RECT p = zt::WindowRect(popup);
-        EXPECT_EQ(zt::ScreenPixel(POINT{p.left + 3, p.top + 3}), RGB(0, 0, 0)) << "the scheme's tip background";
+        EXPECT_EQ(zt::ScreenPixel(POINT{p.left + 3, p.top + 3}), RGB(0, 0, 0))
+            << "the scheme's tip background";
         EXPECT_GT(zt::ScreenPixelsOf(popup, RGB(255, 255, 255)), 200) << "the scheme's tip text";
         EXPECT_EQ(zt::ScreenPixelsOf(popup, RGB(255, 255, 208)), 0) << "no pale yellow";
         zt::SaveScreenshot(::GetDesktopWindow(), "hint_popup_high_contrast.bmp");
@@ -461,7 +467,9 @@ BOOL CALLBACK FindTip(HWND w, LPARAM lp) {
 
 // The visible tip of this thread and what it shows, or "" when none shows.
 std::wstring ShownTip(HWND list) {
-    struct Found { HWND tip = nullptr; } found;
+    struct Found {
+        HWND tip = nullptr;
+    } found;
     ::EnumThreadWindows(::GetCurrentThreadId(), &FindTip, reinterpret_cast<LPARAM>(&found.tip));
     if (found.tip == nullptr) return L"";
     wchar_t text[1024] = {};
@@ -476,7 +484,9 @@ std::wstring ShownTip(HWND list) {
 
 TEST_F(HotKeyList, ANameCutByItsColumnShowsWholeInATipOnThePointerAndTheFocusedRow) {
     // "Türöffner ..." in the host's code page.
-    const std::string longName = "T\xFCr\xF6" "ffner Haupteingang Nord, Geb\xE4ude 3, Treppenhaus West";
+    const std::string longName =
+        "T\xFCr\xF6"
+        "ffner Haupteingang Nord, Geb\xE4ude 3, Treppenhaus West";
     zt::Request request({"1", "2", longName, "0", "Tor", "1"});
     Open(request, [&](HWND, HWND list) {
         const int before0 = zt::ColumnWidth(list, 0), before1 = zt::ColumnWidth(list, 1);

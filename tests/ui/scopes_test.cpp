@@ -1,13 +1,16 @@
 // The owners that give GDI objects back, on real device contexts and real fonts.
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "base/handle.h"
 #include "ui/selected_object.h"
 
 namespace {
 
-HFONT MakeFont() { return ::CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"); }
+HFONT MakeFont() {
+    return ::CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+}
 
 TEST(SelectedObject, SelectsBackWhatWasThere) {
     HDC dc = ::CreateCompatibleDC(nullptr);

@@ -46,18 +46,21 @@ double Us(LONGLONG ticks) { return 1e6 * static_cast<double>(ticks) / static_cas
 
 double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-void PrintFigure(const char* work, double module, double bare, const char* unit, double goal, const char* note) {
+void PrintFigure(const char* work, double module, double bare, const char* unit, double goal,
+                 const char* note) {
     std::printf("figure\t%s\t%.1f\t%.1f\t%s\t%.2f\t%.2f\t%s\n", work, module, bare, unit,
                 bare > 0 ? module / bare : 0.0, goal, note);
     std::fflush(stdout);
 }
 
 void PrintNoise(const char* work, double first, double second, const char* unit) {
-    std::printf("noise\t%s\t%.1f\t%.1f\t%s\t%.3f\n", work, first, second, unit, second > 0 ? first / second : 0.0);
+    std::printf("noise\t%s\t%.1f\t%.1f\t%s\t%.3f\n", work, first, second, unit,
+                second > 0 ? first / second : 0.0);
     std::fflush(stdout);
 }
 
-void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept) {
+void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept,
+                 double bare_kept) {
     std::printf("memory\t%s\t%.1f\t%.1f\t%.1f\t%.1f\n", work, module_peak, bare_peak, module_kept, bare_kept);
     std::fflush(stdout);
 }
@@ -94,7 +97,8 @@ long RunCaptured(const std::string& command_line, std::string& output, bool with
     si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION pi = {};
     std::string cmd = command_line;
-    const BOOL started = ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    const BOOL started =
+        ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     ::CloseHandle(write);  // the child holds the only writing end now: the pipe ends with it
     DWORD code = 0;
     if (started) {
@@ -125,7 +129,8 @@ void Alternate(int runs, const std::function<double()>& a, const std::function<d
     }
 }
 
-ModalWatch::ModalWatch(std::vector<Step> steps, DWORD quiet_ms) : steps_(std::move(steps)), quiet_ms_(quiet_ms) {
+ModalWatch::ModalWatch(std::vector<Step> steps, DWORD quiet_ms)
+    : steps_(std::move(steps)), quiet_ms_(quiet_ms) {
     g_watch = this;
     hook_ = ::SetWindowsHookExA(WH_CBT, &ModalWatch::Cbt, nullptr, ::GetCurrentThreadId());
     timer_ = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ModalWatch::Tick);
@@ -139,9 +144,11 @@ DWORD WINAPI ModalWatch::Watchdog(LPVOID p) {
     ModalWatch* self = static_cast<ModalWatch*>(p);
     while (::WaitForSingleObject(self->stop_, 1000) == WAIT_TIMEOUT) {
         if (Ms(Now() - self->progress_) < 60000) continue;
-        std::fprintf(stderr, "FAILED: no progress for a minute: dialog %s, %zu of %zu steps run, last paint %.0f ms ago\n",
-                     self->top_ ? "shown" : "never activated", self->next_, self->steps_.size(),
-                     self->last_paint_ ? Ms(Now() - self->last_paint_) : -1.0);
+        std::fprintf(
+            stderr,
+            "FAILED: no progress for a minute: dialog %s, %zu of %zu steps run, last paint %.0f ms ago\n",
+            self->top_ ? "shown" : "never activated", self->next_, self->steps_.size(),
+            self->last_paint_ ? Ms(Now() - self->last_paint_) : -1.0);
         std::fflush(stderr);
         std::fflush(stdout);
         ::ExitProcess(11);
@@ -158,8 +165,10 @@ ModalWatch::~ModalWatch() {
     ::UnhookWindowsHookEx(hook_);
     for (const Watched& w : watched_)
         if (::IsWindow(w.hwnd)) {
-            if (w.unicode) ::SetWindowLongPtrW(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
-            else ::SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
+            if (w.unicode)
+                ::SetWindowLongPtrW(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
+            else
+                ::SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
         }
     g_watch = nullptr;
 }
@@ -187,11 +196,14 @@ void ModalWatch::WatchDescendants(HWND hwnd) {
 void ModalWatch::ReleaseControls() {
     std::vector<Watched> kept;
     for (const Watched& w : watched_) {
-        LONG_PTR now = w.unicode ? ::GetWindowLongPtrW(w.hwnd, GWLP_WNDPROC) : ::GetWindowLongPtrA(w.hwnd, GWLP_WNDPROC);
+        LONG_PTR now =
+            w.unicode ? ::GetWindowLongPtrW(w.hwnd, GWLP_WNDPROC) : ::GetWindowLongPtrA(w.hwnd, GWLP_WNDPROC);
         // Only where the watch is still the outermost procedure can it step out of the chain.
         if (w.hwnd != top_ && now == reinterpret_cast<LONG_PTR>(&ModalWatch::Wrapper)) {
-            if (w.unicode) ::SetWindowLongPtrW(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
-            else ::SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
+            if (w.unicode)
+                ::SetWindowLongPtrW(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
+            else
+                ::SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(w.proc));
         } else {
             kept.push_back(w);
         }
@@ -225,7 +237,8 @@ LRESULT CALLBACK ModalWatch::Wrapper(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
             w = x;
             break;
         }
-    LRESULT r = w.unicode ? ::CallWindowProcW(w.proc, hwnd, msg, wp, lp) : ::CallWindowProcA(w.proc, hwnd, msg, wp, lp);
+    LRESULT r = w.unicode ? ::CallWindowProcW(w.proc, hwnd, msg, wp, lp)
+                          : ::CallWindowProcA(w.proc, hwnd, msg, wp, lp);
     if (msg == WM_PAINT) {
         self->last_paint_ = Now();
         ++self->paints_;

@@ -32,7 +32,8 @@ void PrintNoise(const char* work, double first, double second, const char* unit)
 
 // Memory of one work, in KB of private bytes above what the process held before it: the most
 // it held during the work and what it kept afterwards, the module's and the bare platform's.
-void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept, double bare_kept);
+void PrintMemory(const char* work, double module_peak, double bare_peak, double module_kept,
+                 double bare_kept);
 
 // Stops the program with a message when the two sides did not do the same work.
 [[noreturn]] void Fail(const char* fmt, ...);

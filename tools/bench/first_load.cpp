@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     ::InitCommonControlsEx(&icc);
     ::GetStockObject(DEFAULT_GUI_FONT);
     HKEY key;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) ::RegCloseKey(key);
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS)
+        ::RegCloseKey(key);
     if (::GetModuleHandleA("shell32.dll")) {
         std::fprintf(stderr, "bench_first_load: SHELL32 is loaded before the first load\n");
         return 3;
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_first_load: cannot load %s\n", argv[1]);
         return 4;
     }
-    std::printf("%.1f %d\n", 1e6 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart),
+    std::printf("%.1f %d\n",
+                1e6 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart),
                 ::GetModuleHandleA("shell32.dll") ? 1 : 0);
     return 0;
 }

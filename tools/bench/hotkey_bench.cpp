@@ -133,7 +133,8 @@ struct Opening {
               if (measure) run.busy_at_paint = zt::HeapBytesInUse();
               HWND list = ::GetDlgItem(dlg, ui_ids::kHotKeyList);
               run.list_rows = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-              run.lock_checked = static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
+              run.lock_checked =
+                  static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
               run.list_enabled = ::IsWindowEnabled(list) != FALSE;
               watch.ReleaseControls();
               ok = Now();
@@ -145,9 +146,11 @@ struct Opening {
         if (watch.steps_run() != 1) Fail("%s: the dialog was not shown", side);
         if (g_host.calls != 1) Fail("%s: the host was called back %d times", side, g_host.calls);
         if (!g_host.matches) Fail("%s: the reply is not the request's", side);
-        if (run.list_rows != req.rows) Fail("%s: the list shows %d rows, the request has %d", side, run.list_rows, req.rows);
+        if (run.list_rows != req.rows)
+            Fail("%s: the list shows %d rows, the request has %d", side, run.list_rows, req.rows);
         if (run.lock_checked != req.lock || run.list_enabled != (req.lock != 0))
-            Fail("%s: lock box %d, list %s", side, run.lock_checked, run.list_enabled ? "enabled" : "disabled");
+            Fail("%s: lock box %d, list %s", side, run.lock_checked,
+                 run.list_enabled ? "enabled" : "disabled");
         run.ok_ms = bench::Ms(g_host.returned - ok);
     }
 };
@@ -167,7 +170,8 @@ Run OpenModule(const Request& req, bool check = false, bool measure = false) {
     ArmHost(req, check, measure);
     Opening o(measure);
     o.start = Now();
-    ui.ZoUI_Dialog(kDialogName, nullptr, static_cast<int>(req.args.size()), const_cast<char**>(req.args.data()));
+    ui.ZoUI_Dialog(kDialogName, nullptr, static_cast<int>(req.args.size()),
+                   const_cast<char**>(req.args.data()));
     o.Finish("module", req);
     return o.run;
 }
@@ -178,7 +182,8 @@ void EmptyTheModule() {
     ui.ZoUI_SetCallBack(&HostCallback);
     std::string lock = "0", count = "0";
     char* args[] = {&lock[0], &count[0]};
-    ModalWatch watch({[](HWND dlg) { ::SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
+    ModalWatch watch(
+        {[](HWND dlg) { ::SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
     ui.ZoUI_Dialog(kDialogName, nullptr, 2, args);
 }
 
@@ -195,8 +200,15 @@ std::vector<DWORD> OwnerDataTemplate() {
     std::vector<DWORD> copy((size + 3) / 4);
     BYTE* t = reinterpret_cast<BYTE*>(copy.data());
     std::memcpy(t, src, size);
-    auto word = [&](size_t at) { WORD w; std::memcpy(&w, t + at, 2); return w; };
-    auto text = [&](size_t at) { while (word(at)) at += 2; return at + 2; };
+    auto word = [&](size_t at) {
+        WORD w;
+        std::memcpy(&w, t + at, 2);
+        return w;
+    };
+    auto text = [&](size_t at) {
+        while (word(at)) at += 2;
+        return at + 2;
+    };
     auto name = [&](size_t at) { return word(at) == 0xFFFF ? at + 4 : word(at) == 0 ? at + 2 : text(at); };
     if (word(0) != 1 || word(2) != 0xFFFF) Fail("template %d is not an extended one", ui_ids::kHotKeyDialog);
     DWORD style;
@@ -224,10 +236,10 @@ struct Floor {
     char** args = nullptr;
     HIMAGELIST images = nullptr;
     int lock = 0;
-    std::vector<int> rows;              // entry of each row
-    std::vector<unsigned char> marks;   // mark of each row
-    std::vector<char> text;             // the reply's texts
-    std::vector<size_t> at;             // where each reply text starts
+    std::vector<int> rows;             // entry of each row
+    std::vector<unsigned char> marks;  // mark of each row
+    std::vector<char> text;            // the reply's texts
+    std::vector<size_t> at;            // where each reply text starts
 
     void Append(const char* s, size_t n) {
         at.push_back(text.size());
@@ -291,7 +303,8 @@ void FloorOk(HWND dlg, Floor& f) {
     f.Append("VAZARID_STATUS_SAVE", 19);
     const int lock = static_cast<int>(::SendDlgItemMessageW(dlg, ui_ids::kLockBox, BM_GETCHECK, 0, 0));
     f.Append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%d", lock)));
-    f.Append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%d", static_cast<int>(f.rows.size()))));
+    f.Append(number, static_cast<size_t>(
+                         std::snprintf(number, sizeof number, "%d", static_cast<int>(f.rows.size()))));
     for (size_t r = 0; r < f.rows.size(); ++r) {
         const char* name = f.args[2 + 2 * f.rows[r]];
         f.Append(name, ::strnlen(name, 259));
@@ -314,8 +327,10 @@ INT_PTR CALLBACK FloorProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
         return FALSE;
     }
     case WM_COMMAND:
-        if (LOWORD(wp) == IDOK && f) FloorOk(dlg, *f);
-        else if (LOWORD(wp) == IDCANCEL) ::EndDialog(dlg, IDCANCEL);
+        if (LOWORD(wp) == IDOK && f)
+            FloorOk(dlg, *f);
+        else if (LOWORD(wp) == IDCANCEL)
+            ::EndDialog(dlg, IDCANCEL);
         return TRUE;
     case WM_DESTROY:
         if (f && f->images) {
@@ -392,7 +407,8 @@ Memory MeasureModule(const Request& req) {
     const Run r = OpenModule(req, true, true);
     const size_t after = zt::HeapBytesInUse();
     Memory m;
-    m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
+    m.peak =
+        static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
     m.kept = static_cast<double>(after) - static_cast<double>(before);
     return m;
 }
@@ -402,7 +418,8 @@ Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
     const Run r = OpenFloor(req, tmpl, true, true);
     const size_t after = zt::HeapBytesInUse();
     Memory m;
-    m.peak = static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
+    m.peak =
+        static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
     m.kept = static_cast<double>(after) - static_cast<double>(before);
     return m;
 }
@@ -426,8 +443,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: hotkey_bench [runs] [entries...]\n");
             return 2;
         }
-        if (i == 1) runs = v;
-        else sizes.push_back(v);
+        if (i == 1)
+            runs = v;
+        else
+            sizes.push_back(v);
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000, 300000};
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
@@ -445,17 +464,27 @@ int main(int argc, char** argv) {
         for (int round = 0; round < n; ++round) {
             for (int i = 0; i < 3; ++i) {
                 switch ((round + i) % 3) {
-                case 0: module.runs.push_back(OpenModule(req)); break;
-                case 1: floor.runs.push_back(OpenFloor(req, tmpl)); break;
-                case 2: again.runs.push_back(OpenFloor(req, tmpl)); break;
+                case 0:
+                    module.runs.push_back(OpenModule(req));
+                    break;
+                case 1:
+                    floor.runs.push_back(OpenFloor(req, tmpl));
+                    break;
+                case 2:
+                    again.runs.push_back(OpenFloor(req, tmpl));
+                    break;
                 }
             }
         }
         if (std::getenv("ZO_BENCH_RUNS")) {
             const Series* sides[] = {&module, &floor, &again};
             for (const Series* side : sides) {
-                std::fprintf(stderr, "%d %s:", entries, side == &module ? "module" : side == &floor ? "floor" : "again");
-                for (const Run& r : side->runs) std::fprintf(stderr, " %.0f/%.0f/%d", r.open_ms, r.ok_ms, r.paints);
+                std::fprintf(stderr, "%d %s:", entries,
+                             side == &module  ? "module"
+                             : side == &floor ? "floor"
+                                              : "again");
+                for (const Run& r : side->runs)
+                    std::fprintf(stderr, " %.0f/%.0f/%d", r.open_ms, r.ok_ms, r.paints);
                 std::fprintf(stderr, "\n");
             }
         }
@@ -485,8 +514,8 @@ int main(int argc, char** argv) {
         bench::PrintNoise(work, Median(floor.Ok()), Median(again.Ok()), "ms");
 
         const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
-        std::printf("memory-per-byte\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes, mm.peak,
-                    mm.kept, fm.peak, fm.kept);
+        std::printf("memory-per-byte\thot-key, %d entries\t%zu\t%.0f\t%.0f\t%.0f\t%.0f\n", entries, req.bytes,
+                    mm.peak, mm.kept, fm.peak, fm.kept);
         std::fflush(stdout);
     }
     // Memory with the names hosts send, at the largest size: the fixed cost of an entry weighs
@@ -496,8 +525,9 @@ int main(int argc, char** argv) {
         const Request req(largest, length);
         const Memory mm = MeasureModule(req), fm = MeasureFloor(req, tmpl);
         // Goals per request byte: 3.0 at the peak and 1.3 kept with 14 characters.
-        std::printf("memory-per-byte\thot-key, %d entries, %d-char names\t%zu\t%.0f\t%.0f\t%.0f\t%.0f%s\n", largest,
-                    length, req.bytes, mm.peak, mm.kept, fm.peak, fm.kept, length == 14 ? "\t3.0\t1.3" : "");
+        std::printf("memory-per-byte\thot-key, %d entries, %d-char names\t%zu\t%.0f\t%.0f\t%.0f\t%.0f%s\n",
+                    largest, length, req.bytes, mm.peak, mm.kept, fm.peak, fm.kept,
+                    length == 14 ? "\t3.0\t1.3" : "");
         std::fflush(stdout);
     }
     return 0;

@@ -38,7 +38,8 @@ const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = store::kDeviceCount;
 
 // The devices' and the function keys' sections: 0.7 KB.
-const std::string kSmallFile = std::string(bench::kDeviceSections) +
+const std::string kSmallFile =
+    std::string(bench::kDeviceSections) +
     "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
     "ZO_F5=5,15,25\r\nZO_F6=6,16,26\r\nZO_F7=7,17,27\r\nZO_F8=8,18,28\r\n"
     "[ZoFunctionKey3]\r\nZO_F2=302\r\nZO_F5=305,315\r\n"
@@ -68,8 +69,10 @@ void EditedRecords(_JoystickSetting (&records)[kDevices]) {
 }
 
 void NormaliseForSave(_JoystickSetting& r) {
-    if (r.bMonopoly == 0) r = {0, 1, 0, 1, 60};
-    else if (r.WithZOKB != 0) r.IdleTime = 60;
+    if (r.bMonopoly == 0)
+        r = {0, 1, 0, 1, 60};
+    else if (r.WithZOKB != 0)
+        r.IdleTime = 60;
 }
 
 // The best bare way: the five keys of each present device, one profile write each.
@@ -100,20 +103,21 @@ void Prepare(const std::string& file) {
     zt::FlushIni();
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 5;
     bool force = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--force") == 0) force = true;
+        if (std::strcmp(argv[i], "--force") == 0)
+            force = true;
         else if ((runs = std::atoi(argv[i])) < 1) {
             std::fprintf(stderr, "usage: save_bench [runs] [--force]\n");
             return 2;
         }
     }
-    if (zt::IniExists() && !force) Fail("%s exists already; --force replaces and then removes it", zt::IniPath().c_str());
+    if (zt::IniExists() && !force)
+        Fail("%s exists already; --force replaces and then removes it", zt::IniPath().c_str());
 
     struct Size {
         size_t bytes;
@@ -140,7 +144,8 @@ int main(int argc, char** argv) {
             const LONGLONG start = Now();
             const store::SaveResult result = save.Run(live, present, fault);
             const double ms = bench::Ms(Now() - start);
-            if (result != store::SaveResult::kSaved) Fail("%s: the checked save failed, error %lu", size.name, fault.error);
+            if (result != store::SaveResult::kSaved)
+                Fail("%s: the checked save failed, error %lu", size.name, fault.error);
             savedByModule = zt::ReadIni();
             return ms;
         };
@@ -153,7 +158,8 @@ int main(int argc, char** argv) {
             const double ms = bench::Ms(Now() - start);
             zt::FlushIni();
             savedByBare = zt::ReadIni();
-            if (savedByBare != savedByModule || savedByBare == file) Fail("%s: the two saves wrote different files", size.name);
+            if (savedByBare != savedByModule || savedByBare == file)
+                Fail("%s: the two saves wrote different files", size.name);
             return ms;
         };
         std::vector<double> a, b;

@@ -27,6 +27,7 @@ constexpr int kTargetList[5] = {0, IDC_OUTPUTS_1, IDC_OUTPUTS_2, IDC_OUTPUTS_3, 
 // Outputs of target 1..4 (digital matrix, spot monitor, TV quad, matrix): what the pages list.
 constexpr int kTargetOutputs[5] = {0, 8, 2, 5, 8};
 constexpr int kHintPlaceholder[2] = {IDC_HINT_ICON_JOYSTICK, IDC_HINT_ICON_KEYBOARD};
-constexpr int kHintLink[2] = {IDC_HINT_JOYSTICK, IDC_HINT_KEYBOARD};  // joystick-mode hint, keyboard-mode hint
+constexpr int kHintLink[2] = {IDC_HINT_JOYSTICK,
+                              IDC_HINT_KEYBOARD};  // joystick-mode hint, keyboard-mode hint
 
 }  // namespace ui_ids

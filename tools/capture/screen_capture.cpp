@@ -29,7 +29,8 @@ bool SaveScreenArea(const RECT& r, const std::string& path) {
         fh.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
         fh.bfSize = fh.bfOffBits + image;
         if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 && std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
+            ok = std::fwrite(&fh, sizeof fh, 1, f) == 1 &&
+                 std::fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f) == 1 &&
                  std::fwrite(bits, 1, image, f) == image;
             ok = std::fclose(f) == 0 && ok;
         }

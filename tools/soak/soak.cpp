@@ -23,10 +23,10 @@
 
 #include "ZOVazaRid_UI.h"
 #include "bench_common.h"
-#include "support/hotkey_host.h"
 #include "process_counts.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/hotkey_host.h"
 #include "support/input.h"
 #include "support/sheet.h"
 #include "ui_ids.h"
@@ -41,15 +41,16 @@ struct Row {
 };
 
 bool ParseCounts(const std::string& line, int& cycle, soak::Counts& c) {
-    return std::sscanf(line.c_str(), "counts %d %ld %ld %lld %ld %ld", &cycle, &c.tls_slot, &c.handles, &c.heap_bytes,
-                       &c.gdi, &c.user) == 6;
+    return std::sscanf(line.c_str(), "counts %d %ld %ld %lld %ld %ld", &cycle, &c.tls_slot, &c.handles,
+                       &c.heap_bytes, &c.gdi, &c.user) == 6;
 }
 
 Row LoadUnloadCycles(int cycles) {
     Row row;
     row.what = std::to_string(cycles) + " load/unload cycles (every 10th reads a store)";
     std::string out;
-    const long code = bench::RunCaptured("\"" + bench::Beside("soak_cycles.exe") + "\" " + std::to_string(cycles), out, true);
+    const long code = bench::RunCaptured(
+        "\"" + bench::Beside("soak_cycles.exe") + "\" " + std::to_string(cycles), out, true);
     if (code == -1) {
         row.result = "soak_cycles.exe could not be started";
         return row;
@@ -62,7 +63,8 @@ Row LoadUnloadCycles(int cycles) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         int k = 0;
         soak::Counts c{};
-        if (std::sscanf(line.c_str(), "c %d", &k) == 1) started = k;
+        if (std::sscanf(line.c_str(), "c %d", &k) == 1)
+            started = k;
         else if (ParseCounts(line, k, c)) {
             // The first cycle's one-time costs of the platform are not the module's.
             if (k >= 1 && first < 0) {
@@ -71,16 +73,19 @@ Row LoadUnloadCycles(int cycles) {
             }
             last = k;
             row.end = c;
-        } else if (line.rfind("end ", 0) == 0) ended = true;
-        else if (line.rfind("error ", 0) == 0) error = line.substr(6);
+        } else if (line.rfind("end ", 0) == 0)
+            ended = true;
+        else if (line.rfind("error ", 0) == 0)
+            error = line.substr(6);
     }
     row.done = ended ? cycles : started - 1;
     char text[200];
     if (ended && code == 0) {
         std::snprintf(text, sizeof text, "completed; counts from cycle %d to %d", first, last);
     } else {
-        std::snprintf(text, sizeof text, "process ended during cycle %d, exit code %lu%s%s; counts from cycle %d to %d",
-                      started, static_cast<unsigned long>(code), error.empty() ? "" : ": ", error.c_str(), first, last);
+        std::snprintf(
+            text, sizeof text, "process ended during cycle %d, exit code %lu%s%s; counts from cycle %d to %d",
+            started, static_cast<unsigned long>(code), error.empty() ? "" : ": ", error.c_str(), first, last);
     }
     row.result = text;
     if (last > first && first >= 0) {
@@ -129,7 +134,8 @@ Row HotKeyOpenings(int openings) {
         if ((i + 1) % 200 == 0) std::fprintf(stderr, "soak: %d hot-key openings\n", i + 1);
     }
     row.end = soak::Take();
-    row.result = wrong ? std::to_string(wrong) + " openings without the expected reply" : "every reply as expected";
+    row.result =
+        wrong ? std::to_string(wrong) + " openings without the expected reply" : "every reply as expected";
     return row;
 }
 
@@ -139,8 +145,8 @@ HWND FindPopup(HWND sheet) {
         HWND sheet, found;
         static BOOL CALLBACK Proc(HWND hwnd, LPARAM lp) {
             Find* f = reinterpret_cast<Find*>(lp);
-            if (hwnd != f->sheet && ::IsWindowVisible(hwnd) && (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP) &&
-                zt::ClassOf(hwnd) != "#32770") {
+            if (hwnd != f->sheet && ::IsWindowVisible(hwnd) &&
+                (::GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP) && zt::ClassOf(hwnd) != "#32770") {
                 f->found = hwnd;
                 return FALSE;
             }
@@ -210,14 +216,14 @@ int main(int argc, char** argv) {
     zt::RemoveIni();
     zt::ClearPorts();
 
-    std::printf("| %-62s | %6s | %10s | %7s | %5s | %5s | %9s | %s\n", "run", "done", "heap bytes", "handles", "GDI",
-                "USER", "TLS slot", "result");
+    std::printf("| %-62s | %6s | %10s | %7s | %5s | %5s | %9s | %s\n", "run", "done", "heap bytes", "handles",
+                "GDI", "USER", "TLS slot", "result");
     for (const Row& r : rows) {
         const std::string tls = std::to_string(r.start.tls_slot) + "->" + std::to_string(r.end.tls_slot);
         std::printf("| %-62s | %6d | %10s | %7s | %5s | %5s | %9s | %s\n", r.what.c_str(), r.done,
-                    Growth(r.start.heap_bytes, r.end.heap_bytes).c_str(), Growth(r.start.handles, r.end.handles).c_str(),
-                    Growth(r.start.gdi, r.end.gdi).c_str(), Growth(r.start.user, r.end.user).c_str(), tls.c_str(),
-                    r.result.c_str());
+                    Growth(r.start.heap_bytes, r.end.heap_bytes).c_str(),
+                    Growth(r.start.handles, r.end.handles).c_str(), Growth(r.start.gdi, r.end.gdi).c_str(),
+                    Growth(r.start.user, r.end.user).c_str(), tls.c_str(), r.result.c_str());
     }
     return 0;
 }

@@ -19,11 +19,13 @@
 namespace {
 
 typedef void*(__attribute__((thiscall)) * MemberFn)(void* self);
-typedef int(__attribute__((thiscall)) * ReadDataFn)(void* self, int index, _JoystickSetting* out, int* present);
+typedef int(__attribute__((thiscall)) * ReadDataFn)(void* self, int index, _JoystickSetting* out,
+                                                    int* present);
 
 void PrintCounts(int cycle) {
     const soak::Counts c = soak::Take();
-    std::printf("counts %d %ld %ld %lld %ld %ld\n", cycle, c.tls_slot, c.handles, c.heap_bytes, c.gdi, c.user);
+    std::printf("counts %d %ld %ld %lld %ld %ld\n", cycle, c.tls_slot, c.handles, c.heap_bytes, c.gdi,
+                c.user);
     std::fflush(stdout);
 }
 
@@ -37,7 +39,8 @@ F Export(HMODULE dll, const char* name) {
 bool UseStore(HMODULE dll) {
     auto ctor = Export<MemberFn>(dll, "??0ZoJoystickSetting@@QAE@XZ");
     auto dtor = Export<MemberFn>(dll, "??1ZoJoystickSetting@@QAE@XZ");
-    auto read = Export<ReadDataFn>(dll, "?ZoUI_Joystick_ReadData@ZoJoystickSetting@@QAEHHPAU_JoystickSetting@@PAH@Z");
+    auto read =
+        Export<ReadDataFn>(dll, "?ZoUI_Joystick_ReadData@ZoJoystickSetting@@QAEHHPAU_JoystickSetting@@PAH@Z");
     if (!ctor || !dtor || !read) return false;
     alignas(8) unsigned char bytes[sizeof(ZoJoystickSetting)];
     ctor(bytes);
@@ -59,7 +62,8 @@ void ImportHostLibraries() {
     int n = 0;
     ::LocalFree(::CommandLineToArgvW(::GetCommandLineW(), &n));
     HKEY key;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) ::RegCloseKey(key);
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS)
+        ::RegCloseKey(key);
 }
 
 }  // namespace

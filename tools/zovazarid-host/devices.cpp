@@ -25,7 +25,7 @@ void PrintDevices(const ZoJoystickSetting& s) {
             continue;
         }
         Out("%6d  %-7s  %9d  %d %-18s %8d  %8d  %8u\n", i + 1, s.m_bPresent[i] ? "yes" : "no", r->bMonopoly,
-                    r->Select, TargetName(r->Select), r->VideoOut, r->WithZOKB, r->IdleTime);
+            r->Select, TargetName(r->Select), r->VideoOut, r->WithZOKB, r->IdleTime);
     }
     std::fflush(stdout);
 }
@@ -78,12 +78,13 @@ int RunDevices(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("devices takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoJoystickSetting@@QAE@XZ",
-                                              "??0ZoJoystickSetting@@QEAA@XZ"));
-    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoJoystickSetting@@QAE@XZ",
-                                              "??1ZoJoystickSetting@@QEAA@XZ"));
-    auto doModal = m.Member<DoModalFn>(ZO_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
-                                              "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z"));
+    auto ctor =
+        m.Member<CtorFn>(ZO_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ"));
+    auto dtor =
+        m.Member<DtorFn>(ZO_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ"));
+    auto doModal =
+        m.Member<DoModalFn>(ZO_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                                         "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];

@@ -22,7 +22,8 @@ enum Exit {
 };
 
 inline const char kIni[] = "RukFKey.ini";
-inline const char kPortKey[] = "HKEY_CURRENT_USER\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings";
+inline const char kPortKey[] =
+    "HKEY_CURRENT_USER\\Software\\Devovivo & Ravuroro\\Devovivo & Ravuroro\\Settings";
 
 // The usage text, printed by --help and after a bad command line.
 extern const char kUsage[];
@@ -57,16 +58,15 @@ void OutWide(const std::wstring& text);
 #define ZO_THISCALL
 #define ZO_DECORATED(x86, x64) x64
 #else
-#define ZO_THISCALL __attribute__((thiscall))
+#define ZO_THISCALL            __attribute__((thiscall))
 #define ZO_DECORATED(x86, x64) x86
 #endif
-typedef void* (ZO_THISCALL* CtorFn)(void* self);
+typedef void*(ZO_THISCALL* CtorFn)(void* self);
 typedef void(ZO_THISCALL* DtorFn)(void* self);
 typedef void(ZO_THISCALL* SetCallBackFn)(void* self, VazaRidCallback* callback);
 typedef int(ZO_THISCALL* DialogFn)(void* self, const char* name, HWND hwnd, int count, char** args);
 typedef int(ZO_THISCALL* ReadDataFn)(void* self, int index, _JoystickSetting* out, int* present);
 typedef int(ZO_THISCALL* DoModalFn)(void* self, HWND parent);
-
 
 // --- the commands --------------------------------------------------------------------------------
 

@@ -52,14 +52,14 @@ int RunHotKeys(const Options& o) {
 
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoVazaRidUI@@QAE@XZ",
-                                              "??0ZoVazaRidUI@@QEAA@XZ"));
-    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoVazaRidUI@@QAE@XZ",
-                                              "??1ZoVazaRidUI@@QEAA@XZ"));
-    auto setCallBack = m.Member<SetCallBackFn>(ZO_DECORATED("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z",
-                                              "?ZoUI_SetCallBack@ZoVazaRidUI@@QEAAXP6AXPEBDHPEAPEAD@Z@Z"));
-    auto dialog = m.Member<DialogFn>(ZO_DECORATED("?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAUHWND__@@HPAPAD@Z",
-                                              "?ZoUI_Dialog@ZoVazaRidUI@@QEAAHPEBDPEAUHWND__@@HPEAPEAD@Z"));
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoVazaRidUI@@QAE@XZ", "??0ZoVazaRidUI@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoVazaRidUI@@QAE@XZ", "??1ZoVazaRidUI@@QEAA@XZ"));
+    auto setCallBack =
+        m.Member<SetCallBackFn>(ZO_DECORATED("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z",
+                                             "?ZoUI_SetCallBack@ZoVazaRidUI@@QEAAXP6AXPEBDHPEAPEAD@Z@Z"));
+    auto dialog =
+        m.Member<DialogFn>(ZO_DECORATED("?ZoUI_Dialog@ZoVazaRidUI@@QAEHPBDPAUHWND__@@HPAPAD@Z",
+                                        "?ZoUI_Dialog@ZoVazaRidUI@@QEAAHPEBDPEAUHWND__@@HPEAPEAD@Z"));
     if (!m.Complete()) return kNoModule;
 
     // The request: lock switch, entry count, then name and mark of each hot key.

@@ -11,10 +11,8 @@ int RunKeys(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("keys takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoKeyboardData@@QAE@XZ",
-                                              "??0ZoKeyboardData@@QEAA@XZ"));
-    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoKeyboardData@@QAE@XZ",
-                                              "??1ZoKeyboardData@@QEAA@XZ"));
+    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ"));
+    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoKeyboardData)];

@@ -59,13 +59,15 @@ int RunVersion(const Options& o) {
             Out("module %s %s\n", o.dll.c_str(), text.c_str());
             return kDone;
         }
-        Out("module %s %lu.%lu.%lu.%lu\n", o.dll.c_str(), static_cast<unsigned long>(HIWORD(fixed->dwFileVersionMS)),
+        Out("module %s %lu.%lu.%lu.%lu\n", o.dll.c_str(),
+            static_cast<unsigned long>(HIWORD(fixed->dwFileVersionMS)),
             static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
             static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
             static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
         return kDone;
     }
-    Out("module %s: no version found (error %lu)\n", o.dll.c_str(), static_cast<unsigned long>(::GetLastError()));
+    Out("module %s: no version found (error %lu)\n", o.dll.c_str(),
+        static_cast<unsigned long>(::GetLastError()));
     return kNoModule;
 }
 

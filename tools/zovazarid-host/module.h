@@ -20,8 +20,8 @@ public:
         ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0, text,
                          sizeof text, nullptr);
         for (char* p = text + std::strlen(text); p > text && (p[-1] == '\n' || p[-1] == '\r'); --p) p[-1] = 0;
-        Err("zovazarid-host: cannot load %s (error %lu%s%s)\n", path.c_str(),
-                     static_cast<unsigned long>(err), text[0] ? ": " : "", text);
+        Err("zovazarid-host: cannot load %s (error %lu%s%s)\n", path.c_str(), static_cast<unsigned long>(err),
+            text[0] ? ": " : "", text);
         return false;
     }
 

@@ -51,8 +51,8 @@ void WriteText(FILE* stream, DWORD stdHandle, const char* text) {
     if (cs == Charset::kConsole) {
         std::fflush(stream);
         DWORD written;
-        ::WriteConsoleW(::GetStdHandle(stdHandle), wide.c_str(), static_cast<DWORD>(wide.size() - 1), &written,
-                        nullptr);
+        ::WriteConsoleW(::GetStdHandle(stdHandle), wide.c_str(), static_cast<DWORD>(wide.size() - 1),
+                        &written, nullptr);
         return;
     }
     int m = ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -75,8 +75,8 @@ void OutWide(const std::wstring& text) {
     if (cs == Charset::kConsole) {
         std::fflush(stdout);
         DWORD written;
-        ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), text.c_str(), static_cast<DWORD>(text.size()), &written,
-                        nullptr);
+        ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), text.c_str(), static_cast<DWORD>(text.size()),
+                        &written, nullptr);
         return;
     }
     const UINT cp = cs == Charset::kUtf8 ? CP_UTF8 : CP_ACP;
@@ -99,6 +99,5 @@ void Err(const char* format, ...) {
     VPrint(stderr, STD_ERROR_HANDLE, format, args);
     va_end(args);
 }
-
 
 }  // namespace host

@@ -23,7 +23,6 @@ void Pump(DWORD ms) {
     } while (::GetTickCount() - start < ms);
 }
 
-
 std::string ClassOf(HWND hwnd) {
     char name[64] = "";
     ::GetClassNameA(hwnd, name, sizeof name);
@@ -217,6 +216,5 @@ void Watcher::Press(HWND window, int button) {
         ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
 }
-
 
 }  // namespace host

@@ -39,8 +39,8 @@ int main() {
     ::WritePrivateProfileStringA("ZoJoystick1", "VideoOut", "1", kIni);
     ::WritePrivateProfileStringA("ZoFunctionKey", "ZO_F1", "3,4,5", kIni);
     HKEY key = nullptr;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kPortKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) ==
-        ERROR_SUCCESS) {
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kPortKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                          nullptr) == ERROR_SUCCESS) {
         ::RegSetValueExA(key, "Port1", 0, REG_SZ, reinterpret_cast<const BYTE*>("COM1"), 5);
         ::RegCloseKey(key);
     }
@@ -66,7 +66,8 @@ int main() {
         check(keys.m_FunctionKeySets.GetSize() == 8, "eight function-key sets");
         if (keys.m_FunctionKeySets.GetSize() == 8) {
             const auto* set3 = static_cast<const _FunctionKeySet*>(keys.m_FunctionKeySets[2]);
-            check(set3->Value1[0] == 3 && set3->Value2[0] == 4 && set3->Value3[0] == 5, "set 3 inherits key 1");
+            check(set3->Value1[0] == 3 && set3->Value2[0] == 4 && set3->Value3[0] == 5,
+                  "set 3 inherits key 1");
         }
     }
     Clean();

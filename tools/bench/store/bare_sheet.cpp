@@ -32,8 +32,8 @@ struct BarePage {
 // pages' click handlers, which no step triggers.
 LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     static HICON icon = ::LoadIconW(g_dll, MAKEINTRESOURCEW(ui_ids::kHintIcon));
-    static HCURSOR hand = static_cast<HCURSOR>(
-        ::LoadImageW(g_dll, MAKEINTRESOURCEW(ui_ids::kHandCursor), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    static HCURSOR hand = static_cast<HCURSOR>(::LoadImageW(g_dll, MAKEINTRESOURCEW(ui_ids::kHandCursor),
+                                                            IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = ::BeginPaint(hwnd, &ps);
@@ -45,7 +45,8 @@ LRESULT CALLBACK BareHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ::SetCursor(hand);
         return TRUE;
     }
-    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)), hwnd, msg, wp, lp);
+    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)), hwnd, msg,
+                             wp, lp);
 }
 
 void BarePageInit(HWND page, BarePage& p) {
@@ -77,9 +78,11 @@ void BarePageInit(HWND page, BarePage& p) {
     ::SendDlgItemMessageW(page, ui_ids::kIdleSpin, UDM_SETRANGE32, 30, 600);
     ::SendDlgItemMessageW(page, ui_ids::kTargetRadio[r.Select], BM_SETCHECK, BST_CHECKED, 0);
     ::SetDlgItemInt(page, ui_ids::kIdleEdit, r.IdleTime, FALSE);
-    ::SendDlgItemMessageW(page, r.WithZOKB ? ui_ids::kModeKeyboard : ui_ids::kModeJoystick, BM_SETCHECK, BST_CHECKED, 0);
+    ::SendDlgItemMessageW(page, r.WithZOKB ? ui_ids::kModeKeyboard : ui_ids::kModeJoystick, BM_SETCHECK,
+                          BST_CHECKED, 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kIdleEdit), r.WithZOKB == 0);
-    ::SendDlgItemMessageW(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(page, ui_ids::kDedicated, BM_SETCHECK, r.bMonopoly ? BST_CHECKED : BST_UNCHECKED,
+                          0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeKeyboard), r.bMonopoly != 0);
     ::EnableWindow(::GetDlgItem(page, ui_ids::kModeJoystick), r.bMonopoly != 0);
     HDC screen = ::GetDC(page);
@@ -88,10 +91,11 @@ void BarePageInit(HWND page, BarePage& p) {
     for (int h = 0; h < 2; ++h) {
         HWND hint = ::GetDlgItem(page, ui_ids::kHintLink[h]);
         for (int u = 0; u < 2; ++u)
-            p.fonts[h][u] = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, u, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                          L"Arial");
-        ::SetWindowLongPtrW(hint, GWLP_USERDATA,
-                            ::SetWindowLongPtrW(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
+            p.fonts[h][u] = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, u, FALSE, DEFAULT_CHARSET, 0, 0,
+                                          0, 0, L"Arial");
+        ::SetWindowLongPtrW(
+            hint, GWLP_USERDATA,
+            ::SetWindowLongPtrW(hint, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BareHintProc)));
         ::ShowWindow(::GetDlgItem(page, ui_ids::kHintPlaceholder[h]), SW_HIDE);
         ::ShowWindow(hint, SW_SHOW);
     }

@@ -26,7 +26,8 @@ int ReadInt(const char* section, const char* key, int fallback) {
 // opened, the value's length, the key closed.
 bool Present(int device) {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
     char name[16];
     std::snprintf(name, sizeof name, "Port%d", device + 1);
     BYTE data[6];
@@ -49,8 +50,10 @@ void Split(const char* text, _FunctionKeySet& set, int k) {
 }
 
 void Normalise(_JoystickSetting& r) {
-    if (r.bMonopoly == 0) r = {0, 1, 0, 1, 60};
-    else if (r.WithZOKB != 0) r.IdleTime = 60;
+    if (r.bMonopoly == 0)
+        r = {0, 1, 0, 1, 60};
+    else if (r.WithZOKB != 0)
+        r.IdleTime = 60;
 }
 
 }  // namespace

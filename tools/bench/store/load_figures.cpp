@@ -53,7 +53,8 @@ double LoadAndFree(const char* name, LoadMemory& memory) {
 // One first load in a fresh host process; also tells whether the load brought SHELL32 in.
 double FirstLoad(const std::string& dll, int& shell32) {
     std::string out;
-    const long code = bench::RunCaptured("\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"", out, false);
+    const long code =
+        bench::RunCaptured("\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"", out, false);
     double us = 0;
     if (code != 0 || std::sscanf(out.c_str(), "%lf %d", &us, &shell32) != 2)
         Fail("first load of %s: exit %ld, output \"%s\"", dll.c_str(), code, out.c_str());
@@ -75,19 +76,21 @@ void MeasureLoading(int runs) {
         b.clear();
         n.clear();
         LoadMemory moduleMemory, emptyMemory;
-        Rotate(runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
-               [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
-        bench::PrintFigure(imports ? "LoadLibraryA + FreeLibrary vs empty DLL with the lines and the module's imports"
-                           : lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
-                                   : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
-                           bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0);
+        Rotate(
+            runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
+            [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
+        bench::PrintFigure(
+            imports ? "LoadLibraryA + FreeLibrary vs empty DLL with the lines and the module's imports"
+            : lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
+                    : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
+            bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0);
         bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: load + unload"
                           : lines ? "empty (lines) vs itself, same rotation: load + unload"
                                   : "empty vs empty, same rotation: load + unload",
                           bench::Min(b), bench::Min(n), "us");
         if (!lines && !imports) {
-            bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb, emptyMemory.peak_kb,
-                               moduleMemory.kept_kb, emptyMemory.kept_kb);
+            bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb,
+                               emptyMemory.peak_kb, moduleMemory.kept_kb, emptyMemory.kept_kb);
             bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", moduleMemory.heap_peak_kb,
                                emptyMemory.heap_peak_kb, moduleMemory.heap_kept_kb, emptyMemory.heap_kept_kb);
         }
@@ -103,13 +106,15 @@ void MeasureLoading(int runs) {
         n.clear();
         int shellModule = 0, shellEmpty = 0;
         const std::string emptyPath = bench::Beside(empty);
-        Rotate(runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
-               [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
-        bench::PrintFigure(imports ? "first load in a host without SHELL32 vs empty DLL with the lines and imports"
-                           : lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
-                                   : "first load in a host without SHELL32 vs empty DLL",
-                           bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0,
-                           shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
+        Rotate(
+            runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
+            [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
+        bench::PrintFigure(
+            imports ? "first load in a host without SHELL32 vs empty DLL with the lines and imports"
+            : lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
+                    : "first load in a host without SHELL32 vs empty DLL",
+            bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0,
+            shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
         bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: first load"
                           : lines ? "empty (lines) vs itself, same rotation: first load"
                                   : "empty vs empty, same rotation: first load",

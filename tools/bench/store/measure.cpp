@@ -30,9 +30,21 @@ void Rotate(int runs, const std::function<double()>& module, const std::function
     bare();
     for (int r = 0; r < runs; ++r) {
         switch (r % 3) {
-        case 0: tm.push_back(module()); tb.push_back(bare()); tn.push_back(bare()); break;
-        case 1: tb.push_back(bare()); tn.push_back(bare()); tm.push_back(module()); break;
-        default: tn.push_back(bare()); tm.push_back(module()); tb.push_back(bare()); break;
+        case 0:
+            tm.push_back(module());
+            tb.push_back(bare());
+            tn.push_back(bare());
+            break;
+        case 1:
+            tb.push_back(bare());
+            tn.push_back(bare());
+            tm.push_back(module());
+            break;
+        default:
+            tn.push_back(bare());
+            tm.push_back(module());
+            tb.push_back(bare());
+            break;
         }
     }
 }

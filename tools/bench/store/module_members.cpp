@@ -18,7 +18,8 @@ Members FindMembers(HMODULE dll) {
     m.newSetting = reinterpret_cast<MemberFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
     m.deleteSetting = reinterpret_cast<MemberFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
     m.saveAll = reinterpret_cast<MemberFn>(find("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ"));
-    m.doModal = reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
+    m.doModal =
+        reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
     m.newKeyboard = reinterpret_cast<MemberFn>(find("??0ZoKeyboardData@@QAE@XZ"));
     m.deleteKeyboard = reinterpret_cast<MemberFn>(find("??1ZoKeyboardData@@QAE@XZ"));
     return m;
@@ -26,9 +27,9 @@ Members FindMembers(HMODULE dll) {
 
 void CheckDevices(const char* what, const ZoJoystickSetting& s, const Devices& d) {
     for (int i = 0; i < kDevices; ++i)
-        if (std::memcmp(s.m_pSetting[i], &d.records[i], sizeof(_JoystickSetting)) != 0 || s.m_bPresent[i] != d.present[i])
+        if (std::memcmp(s.m_pSetting[i], &d.records[i], sizeof(_JoystickSetting)) != 0 ||
+            s.m_bPresent[i] != d.present[i])
             Fail("%s: device %d differs between the module and the bare side", what, i + 1);
 }
-
 
 }  // namespace store_bench

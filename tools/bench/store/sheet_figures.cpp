@@ -35,7 +35,7 @@ struct SheetRun {
     // memory hides.
     double heap_peak_kb = 0, heap_kept_kb = 0;
     std::vector<std::string> seen;
-    std::string paints;  // paints/erases of the opening, each tab and OK
+    std::string paints;         // paints/erases of the opening, each tab and OK
     std::vector<double> steps;  // the time of the opening, each tab and OK
 };
 
@@ -52,7 +52,8 @@ std::string DescribePage(HWND page) {
     }
     s += " k" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kModeKeyboard, BM_GETCHECK, 0, 0));
     s += " j" + std::to_string(::SendDlgItemMessageA(page, ui_ids::kModeJoystick, BM_GETCHECK, 0, 0));
-    for (int h = 0; h < 2; ++h) s += ::IsWindowVisible(::GetDlgItem(page, ui_ids::kHintLink[h])) ? " h" : " -";
+    for (int h = 0; h < 2; ++h)
+        s += ::IsWindowVisible(::GetDlgItem(page, ui_ids::kHintLink[h])) ? " h" : " -";
     return s;
 }
 
@@ -62,7 +63,8 @@ std::string TabText(HWND sheet, int i) {
     item.mask = TCIF_TEXT;
     item.pszText = text;
     item.cchTextMax = sizeof text;
-    ::SendMessageA(PropSheet_GetTabControl(sheet), TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    ::SendMessageA(PropSheet_GetTabControl(sheet), TCM_GETITEMA, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(&item));
     return text;
 }
 
@@ -83,7 +85,8 @@ SheetRun RunSheet(Call&& call) {
         const LONGLONG end = watch->settled_paint();
         if (end > mark) run.work_ms += bench::Ms(end - mark);
         run.steps.push_back(end > mark ? bench::Ms(end - mark) : 0);
-        run.paints += " " + std::to_string(watch->paints() - paints) + "/" + std::to_string(watch->erases() - erases);
+        run.paints +=
+            " " + std::to_string(watch->paints() - paints) + "/" + std::to_string(watch->erases() - erases);
         paints = watch->paints();
         erases = watch->erases();
     };
@@ -114,7 +117,8 @@ SheetRun RunSheet(Call&& call) {
     mark = Now();
     const int result = call();
     const LONGLONG returned = Now();
-    if (w.steps_run() != kDevices || w.destroyed() == 0) Fail("the sheet did not show its %d tabs and end", kDevices);
+    if (w.steps_run() != kDevices || w.destroyed() == 0)
+        Fail("the sheet did not show its %d tabs and end", kDevices);
     if (result != IDOK) Fail("the sheet ended with %d, not OK", result);
     run.work_ms += bench::Ms(returned - mark);
     run.steps.push_back(bench::Ms(returned - mark));
@@ -137,8 +141,8 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
     Devices devices;
     std::string savedByModule;
     std::vector<double> a, b;
-    std::vector<double> n, modulePeak, moduleKept, barePeak, bareKept, moduleHeapPeak, moduleHeapKept, bareHeapPeak,
-        bareHeapKept;
+    std::vector<double> n, modulePeak, moduleKept, barePeak, bareKept, moduleHeapPeak, moduleHeapKept,
+        bareHeapPeak, bareHeapKept;
     SheetRun lastModule, lastBare;
     auto moduleSheet = [&] {
         zt::WriteIni(kSampleIni);
@@ -159,7 +163,8 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
         lastBare = RunSheet([&] { return BareSheet(devices); });
         if (lastBare.seen != lastModule.seen) {
             for (size_t i = 0; i < lastBare.seen.size() || i < lastModule.seen.size(); ++i)
-                std::fprintf(stderr, "  module %-60s bare %s\n", i < lastModule.seen.size() ? lastModule.seen[i].c_str() : "",
+                std::fprintf(stderr, "  module %-60s bare %s\n",
+                             i < lastModule.seen.size() ? lastModule.seen[i].c_str() : "",
                              i < lastBare.seen.size() ? lastBare.seen[i].c_str() : "");
             Fail("the two sheets showed different tabs or pages");
         }
@@ -168,9 +173,9 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
         bareKept.push_back(lastBare.kept_kb);
         bareHeapPeak.push_back(lastBare.heap_peak_kb);
         bareHeapKept.push_back(lastBare.heap_kept_kb);
-        if (g_steps)
-        {
-            std::fprintf(stderr, "paints/erases module%s | bare%s\nsteps", lastModule.paints.c_str(), lastBare.paints.c_str());
+        if (g_steps) {
+            std::fprintf(stderr, "paints/erases module%s | bare%s\nsteps", lastModule.paints.c_str(),
+                         lastBare.paints.c_str());
             for (size_t i = 0; i < lastModule.steps.size() && i < lastBare.steps.size(); ++i)
                 std::fprintf(stderr, " %.1f/%.1f", lastModule.steps[i], lastBare.steps[i]);
             std::fprintf(stderr, "\n");
@@ -181,12 +186,13 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
     Rotate(sheetRuns, moduleSheet, bareSheet, a, b, n);
     bench::PrintFigure("device sheet, 8 pages: open, each tab, OK until DoModal returned", bench::Min(a),
                        bench::Min(b), "ms", 1.03,
-                       "the opening re-read and the save included; per-key profile calls and the hint links' two fonts on both sides");
+                       "the opening re-read and the save included; per-key profile calls and the hint links' "
+                       "two fonts on both sides");
     bench::PrintNoise("bare vs bare, same rotation: device sheet", bench::Min(b), bench::Min(n), "ms");
     bench::PrintMemory("device sheet, 8 pages: private bytes", bench::Min(modulePeak), bench::Min(barePeak),
                        bench::Min(moduleKept), bench::Min(bareKept));
-    bench::PrintMemory("device sheet, 8 pages: heap bytes in use", bench::Min(moduleHeapPeak), bench::Min(bareHeapPeak),
-                       bench::Min(moduleHeapKept), bench::Min(bareHeapKept));
+    bench::PrintMemory("device sheet, 8 pages: heap bytes in use", bench::Min(moduleHeapPeak),
+                       bench::Min(bareHeapPeak), bench::Min(moduleHeapKept), bench::Min(bareHeapKept));
 }
 
 }  // namespace store_bench

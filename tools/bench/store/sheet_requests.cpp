@@ -33,7 +33,8 @@ void CALLBACK StepTick(HWND, UINT, UINT_PTR, DWORD) {
         PropSheet_SetCurSel(sheet, nullptr, g_ticks.done);
     } else {
         ::KillTimer(nullptr, g_ticks.timer);
-        ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(sheet, IDOK)));
+        ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet, IDOK)));
     }
 }
 
@@ -46,7 +47,8 @@ void MarkedSheet(const char* side, Call&& call) {
     const int result = call();
     ::GlobalFindAtomA("zo-requests-end");
     ::KillTimer(nullptr, g_ticks.timer);
-    if (result != IDOK || g_ticks.done != kDevices) Fail("the %s sheet ended with %d after %d steps", side, result, g_ticks.done);
+    if (result != IDOK || g_ticks.done != kDevices)
+        Fail("the %s sheet ended with %d after %d steps", side, result, g_ticks.done);
 }
 
 }  // namespace
@@ -72,9 +74,15 @@ void MarkSheetRequests(const Members& m, int runs) {
         const int first = r % 3;
         for (int k = 0; k < 3; ++k) {
             switch ((first + k) % 3) {
-            case 0: moduleSheet("module"); break;
-            case 1: bareSheet("bare"); break;
-            default: bareSheet("bare2"); break;
+            case 0:
+                moduleSheet("module");
+                break;
+            case 1:
+                bareSheet("bare");
+                break;
+            default:
+                bareSheet("bare2");
+                break;
             }
         }
     }

@@ -29,6 +29,8 @@
 // Each subject is a file of this folder: store_figures.cpp (1 to 3), sheet_figures.cpp (4),
 // load_figures.cpp (5, 6) and sheet_requests.cpp (--requests); bare_store.cpp and bare_sheet.cpp
 // are the bare platform's sides, module_members.cpp the module's exports, measure.cpp the timing.
+#include "store/store_bench.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -38,7 +40,6 @@
 #include <cstring>
 #include <string>
 
-#include "store/store_bench.h"
 #include "support/files.h"
 
 namespace {
@@ -58,7 +59,8 @@ void ImportHostLibraries() {
 
 bool PortKeyExists() {
     HKEY key;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, zt::kPortKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
     ::RegCloseKey(key);
     return true;
 }
@@ -69,9 +71,12 @@ int main(int argc, char** argv) {
     int runs = 15;
     bool force = false, requests = false, steps = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--force") == 0) force = true;
-        else if (std::strcmp(argv[i], "--requests") == 0) requests = true;
-        else if (std::strcmp(argv[i], "--steps") == 0) steps = true;
+        if (std::strcmp(argv[i], "--force") == 0)
+            force = true;
+        else if (std::strcmp(argv[i], "--requests") == 0)
+            requests = true;
+        else if (std::strcmp(argv[i], "--steps") == 0)
+            steps = true;
         else if ((runs = std::atoi(argv[i])) < 1) {
             std::fprintf(stderr, "usage: store_bench [runs] [--force] [--requests] [--steps]\n");
             return 2;
@@ -79,7 +84,8 @@ int main(int argc, char** argv) {
     }
     ImportHostLibraries();
     if ((zt::IniExists() || PortKeyExists()) && !force)
-        Fail("%s or the device-port key exists already; --force replaces and then removes them", zt::IniPath().c_str());
+        Fail("%s or the device-port key exists already; --force replaces and then removes them",
+             zt::IniPath().c_str());
     zt::WriteIni(kSampleIni);
     zt::ClearPorts();
     for (int d = 1; d <= kDevices; ++d) zt::SetPortString(d, "COM" + std::to_string(d));

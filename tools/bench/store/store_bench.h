@@ -18,7 +18,8 @@ inline const char kIni[] = "RukFKey.ini";
 constexpr int kDevices = 8;
 
 // Every device present: the seven devices' sections (bench_common) and the function keys.
-inline const std::string kSampleIni = std::string(bench::kDeviceSections) +
+inline const std::string kSampleIni =
+    std::string(bench::kDeviceSections) +
     "[ZoFunctionKey]\r\nZO_F1=1,11,21\r\nZO_F2=2,12,22\r\nZO_F3=3,13,23\r\nZO_F4=4,14,24\r\n"
     "ZO_F5=5,15,25\r\nZO_F6=6,16,26\r\nZO_F7=7,17,27\r\nZO_F8=8,18,28\r\n"
     "[ZoFunctionKey2]\r\nZO_F1=101,111,121\r\nZO_F2=102,112,122\r\nZO_F3=103,113,123\r\n"

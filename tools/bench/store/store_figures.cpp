@@ -58,8 +58,8 @@ void MeasureStoreTableAndSave(const Members& m, int runs) {
     bench::Alternate(runs, moduleStore, bareStore, a, b);
     for (int p : devices.present) presentCount += p;
     if (presentCount != kDevices) Fail("%d of %d devices present", presentCount, kDevices);
-    bench::PrintFigure("store construction + destruction, 8 present devices", bench::Min(a), bench::Min(b), "us",
-                       1.05, kPerDevice);
+    bench::PrintFigure("store construction + destruction, 8 present devices", bench::Min(a), bench::Min(b),
+                       "us", 1.05, kPerDevice);
     a.clear();
     b.clear();
     bench::Alternate(runs, bareStore, bareStore, a, b);
@@ -79,9 +79,10 @@ void MeasureStoreTableAndSave(const Members& m, int runs) {
         m.deleteKeyboard(keyboard);
         return bench::Us(t1 - t0 + Now() - t2);
     };
-    bench::Alternate(runs, moduleKeys, [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
-    bench::PrintFigure("function-key table construction + destruction", bench::Min(a), bench::Min(b), "us", 1.05,
-                       kPerKey);
+    bench::Alternate(
+        runs, moduleKeys, [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
+    bench::PrintFigure("function-key table construction + destruction", bench::Min(a), bench::Min(b), "us",
+                       1.05, kPerKey);
 
     // 3. The save: both sides write the same edited records over the sample file; the file
     // bytes after each must be the same.
@@ -104,12 +105,13 @@ void MeasureStoreTableAndSave(const Members& m, int runs) {
         const double us = TimeUs([&] { BareSave(devices); });
         savedByBare = zt::ReadIni();
         CheckDevices("save", *setting, devices);
-        if (savedByBare != savedByModule || savedByBare == kSampleIni) Fail("the two saves wrote different files");
+        if (savedByBare != savedByModule || savedByBare == kSampleIni)
+            Fail("the two saves wrote different files");
         return us;
     };
     bench::Alternate(runs, moduleSave, bareSave, a, b);
-    bench::PrintFigure("ZoUI_Joystick_SaveData_All, 8 present devices", bench::Min(a), bench::Min(b), "us", 1.05,
-                       kPerKey);
+    bench::PrintFigure("ZoUI_Joystick_SaveData_All, 8 present devices", bench::Min(a), bench::Min(b), "us",
+                       1.05, kPerKey);
     a.clear();
     b.clear();
     bench::Alternate(runs, bareSave, bareSave, a, b);  // checked against the module's last save
