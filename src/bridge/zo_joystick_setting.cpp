@@ -140,19 +140,19 @@ public:
     explicit Snapshot(const ZoJoystickSetting& s) {
         for (int i = 0; i < store::kDeviceCount; ++i) {
             if (s.m_pSetting[i]) m_records[i] = *s.m_pSetting[i];
-            m_present[i] = s.m_bPresent[i];
+            m_bPresent[i] = s.m_bPresent[i];
         }
     }
     void Restore(ZoJoystickSetting& s) const {
         for (int i = 0; i < store::kDeviceCount; ++i) {
             if (s.m_pSetting[i]) *s.m_pSetting[i] = m_records[i];
-            s.m_bPresent[i] = m_present[i];
+            s.m_bPresent[i] = m_bPresent[i];
         }
     }
 
 private:
     _JoystickSetting m_records[store::kDeviceCount] = {};
-    int m_present[store::kDeviceCount] = {};
+    int m_bPresent[store::kDeviceCount] = {};
 };
 
 }  // namespace

@@ -113,19 +113,19 @@ BOOL DevicePage::OnInitDialog() {
     return TRUE;
 }
 
-bool DevicePage::SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id) {
+bool DevicePage::SetUpHint(controls::HintLink& hint, UINT textId, int placeholderId) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
     hint.SetIcon(static_cast<HICON>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT), IMAGE_ICON,
                                                  0, 0, LR_DEFAULTSIZE | LR_SHARED)));
     base::WideText text;
-    if (!ui::LoadText(text_id, text)) return false;
+    if (!ui::LoadText(textId, text)) return false;
     // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
     // lack of memory is a failure.
     if (hint.Configure(text.c_str(), RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial") ==
         controls::HintLink::kOutOfMemory)
         return false;
-    ::ShowWindow(Item(placeholder_id), SW_HIDE);
+    ::ShowWindow(Item(placeholderId), SW_HIDE);
     ::ShowWindow(hint.hwnd(), SW_SHOW);
     return true;
 }

@@ -47,7 +47,7 @@ private:
     // Fills the list of `target` with its outputs, selects `selected` and fits the dropped width,
     // measuring with `dc`.
     bool FillOutputList(int target, HDC dc, int selected);
-    bool SetUpHint(controls::HintLink& hint, UINT text_id, int placeholder_id);
+    bool SetUpHint(controls::HintLink& hint, UINT textId, int placeholderId);
 
     static const ui::Handler<DevicePage> kMessages[];
 

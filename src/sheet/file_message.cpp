@@ -64,12 +64,12 @@ bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
 class FileMessage : public ui::Dialog {
 public:
     FileMessage(const base::WideText& text, const base::WideText& caption)
-        : ui::Dialog(IDD_FILE_MESSAGE), m_text(text), m_caption(caption) {}
+        : ui::Dialog(IDD_FILE_MESSAGE), m_strText(text), m_strCaption(caption) {}
 
 protected:
     BOOL OnInitDialog() override {
-        ::SetWindowTextW(hwnd(), m_caption.c_str());
-        ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_text.c_str());
+        ::SetWindowTextW(hwnd(), m_strCaption.c_str());
+        ::SetWindowTextW(Item(IDC_FILE_MESSAGE_TEXT), m_strText.c_str());
         ui::SendTo(Item(IDC_FILE_MESSAGE_ICON), STM_SETICON,
                    reinterpret_cast<WPARAM>(::LoadImageW(nullptr, MAKEINTRESOURCEW(32515), IMAGE_ICON, 0, 0,
                                                          LR_DEFAULTSIZE | LR_SHARED)),  // IDI_WARNING
@@ -112,7 +112,7 @@ private:
             if (!dc) return;
             ui::SelectedObject font(dc.get(),
                                     reinterpret_cast<HGDIOBJ>(ui::SendTo(hwnd(), WM_GETFONT, 0, 0)));
-            ::DrawTextW(dc.get(), m_text.c_str(), static_cast<int>(m_text.size()), &text,
+            ::DrawTextW(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
                         DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
         }
         const RECT icon = ItemRect(IDC_FILE_MESSAGE_ICON), at = ItemRect(IDC_FILE_MESSAGE_TEXT);
@@ -138,8 +138,8 @@ private:
         Place(hwnd(), 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE);
     }
 
-    const base::WideText& m_text;
-    const base::WideText& m_caption;
+    const base::WideText& m_strText;
+    const base::WideText& m_strCaption;
 };
 
 // Without a window of the host, the message still keeps the thread's other windows disabled, as

@@ -8,7 +8,7 @@
 
 namespace sheet {
 
-CPropSheet::CPropSheet(HWND parent, UINT start_page) : ui::PropertySheet(parent, start_page) {
+CPropSheet::CPropSheet(HWND parent, UINT startPage) : ui::PropertySheet(parent, startPage) {
     Flags() |= PSH_NOAPPLYNOW;
     Flags() &= ~static_cast<DWORD>(PSH_HASHELP);
 }
@@ -18,7 +18,7 @@ CPropSheet::~CPropSheet() {
     m_arrWork.Clear();
 }
 
-bool CPropSheet::LoadTitle(UINT caption_id) { return ui::LoadText(caption_id, m_strTitle); }
+bool CPropSheet::LoadTitle(UINT captionId) { return ui::LoadText(captionId, m_strTitle); }
 
 bool CPropSheet::AddDevicePage(int device, _JoystickSetting* live) {
     if (device < 0 || device >= store::kDeviceCount || live == nullptr) return true;

@@ -12,11 +12,11 @@ namespace sheet {
 
 class CPropSheet : public ui::PropertySheet {
 public:
-    CPropSheet(HWND parent, UINT start_page);
+    CPropSheet(HWND parent, UINT startPage);
     ~CPropSheet() override;
 
-    // Loads the title from string `caption_id`. False when memory ran out.
-    bool LoadTitle(UINT caption_id);
+    // Loads the title from string `captionId`. False when memory ran out.
+    bool LoadTitle(UINT captionId);
     // Adds the page of device `device` (0..7; anything else is ignored) over a fresh copy of
     // `live`. False when memory ran out; the sheet is then as it was.
     bool AddDevicePage(int device, _JoystickSetting* live);

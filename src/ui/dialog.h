@@ -9,7 +9,7 @@ namespace ui {
 
 class Dialog : public DialogWindow {
 public:
-    explicit Dialog(UINT template_id) : m_nTemplate(template_id) {}
+    explicit Dialog(UINT templateId) : m_nTemplate(templateId) {}
 
     // Creates the window from (a copy of) the template and runs its modal loop; without a parent
     // it is owned by the thread's active window, which stays disabled meanwhile. The window is a

@@ -24,11 +24,11 @@ protected:
 
 class PropertyPage : public DialogWindow {
 public:
-    explicit PropertyPage(UINT template_id = 0) : m_nTemplate(template_id) {}
+    explicit PropertyPage(UINT templateId = 0) : m_nTemplate(templateId) {}
 
     void SetSite(PageSite* site) { m_pSite = site; }
 
-    void SetTemplate(UINT template_id) { m_nTemplate = template_id; }
+    void SetTemplate(UINT templateId) { m_nTemplate = templateId; }
     // The page as the platform takes it; the caption comes from the template.
     PROPSHEETPAGEW Description();
 
