@@ -85,8 +85,8 @@ public:
                m_arrChars.capacity() - m_nCommitted >= chars;
     }
     // Characters and texts there is room for in all.
-    std::size_t char_capacity() const { return m_arrChars.capacity(); }
-    std::size_t text_capacity() const { return m_arrOffset.capacity(); }
+    std::size_t charCapacity() const { return m_arrChars.capacity(); }
+    std::size_t textCapacity() const { return m_arrOffset.capacity(); }
     // Room for `count` more texts of `chars` characters in all (terminators included).
     bool Reserve(std::size_t count, std::size_t chars);
     void Clear() {

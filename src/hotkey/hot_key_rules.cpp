@@ -52,7 +52,7 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // is enough and not much more, so that the names need no pages that the system hands out
     // afresh. Nothing can fail in that room; a request that needs new room leaves the last one
     // as it was until it is complete.
-    if (RoomFor(out.m_arrName.char_capacity(), chars) && RoomFor(out.m_arrName.text_capacity(), count) &&
+    if (RoomFor(out.m_arrName.charCapacity(), chars) && RoomFor(out.m_arrName.textCapacity(), count) &&
         RoomFor(out.m_arrCheck.capacity(), wide ? count * sizeof(unsigned long) : count)) {
         r.Swap(out);
         r.m_arrName.Empty();

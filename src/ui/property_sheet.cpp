@@ -5,7 +5,7 @@
 
 namespace ui {
 
-PropertySheet::PropertySheet(HWND parent, UINT start_page) : m_hParent(parent), m_nStartPage(start_page) {}
+PropertySheet::PropertySheet(HWND parent, UINT startPage) : m_hParent(parent), m_nStartPage(startPage) {}
 
 bool PropertySheet::AddPage(PropertyPage* page) {
     if (!m_arrPages.Push(page)) return false;

@@ -17,7 +17,7 @@ namespace ui {
 class PropertySheet : private PageSite {
 public:
     // `parent` may be null (see DoModal).
-    PropertySheet(HWND parent, UINT start_page);
+    PropertySheet(HWND parent, UINT startPage);
     virtual ~PropertySheet() = default;
     PropertySheet(const PropertySheet&) = delete;
     PropertySheet& operator=(const PropertySheet&) = delete;

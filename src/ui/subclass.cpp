@@ -15,10 +15,10 @@ struct Entry {
     Subclass* object;
     WNDPROC original;
 };
-base::Array<Entry> g_entries;
+base::Array<Entry> Entries;
 
 Entry* Find(HWND hwnd) {
-    for (Entry& e : g_entries)
+    for (Entry& e : Entries)
         if (e.hwnd == hwnd) return &e;
     return nullptr;
 }
@@ -26,10 +26,10 @@ Entry* Find(HWND hwnd) {
 void Remove(HWND hwnd) {
     Entry* e = Find(hwnd);
     if (e == nullptr) return;
-    *e = g_entries[g_entries.size() - 1];
-    g_entries.Shrink(g_entries.size() - 1);
+    *e = Entries[Entries.size() - 1];
+    Entries.Shrink(Entries.size() - 1);
     // No window of the module left: nothing of the table stays behind its windows.
-    if (g_entries.empty()) g_entries.Clear();
+    if (Entries.empty()) Entries.Clear();
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ bool Subclass::Attach(HWND hwnd) {
     if (current == nullptr) return false;
     // A window we let go of earlier but are still chained into keeps its first procedure.
     if (known == nullptr) {
-        if (!g_entries.Push(Entry{hwnd, this, current})) return false;
-        known = &g_entries[g_entries.size() - 1];
+        if (!Entries.Push(Entry{hwnd, this, current})) return false;
+        known = &Entries[Entries.size() - 1];
     }
     known->object = this;
     m_hWnd = hwnd;
