@@ -35,7 +35,7 @@ bool Block::RoomFor(std::size_t count, std::size_t size, std::size_t minimum) {
     if (count > static_cast<std::size_t>(-1) - m_nSize) return false;
     const std::size_t need = m_nSize + count;
     if (need <= m_nCapacity) return true;
-    // Twice the capacity where that fits, else exactly what is needed.
+    // When the doubled block cannot be had, the exact size may still fit.
     const std::size_t grown = GrownCapacity(m_nCapacity, need, size, minimum);
     return grown != 0 &&
            (ResizeBlock(m_pData, m_nCapacity, grown, size) || ResizeBlock(m_pData, m_nCapacity, need, size));

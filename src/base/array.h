@@ -1,6 +1,6 @@
-// A growable array of plain values without exceptions: growing reports whether memory sufficed,
-// and a failed growth leaves the array as it was. Plain values only, so that the elements move
-// with their block and nothing is constructed or destroyed one by one.
+// A growable array that works without exceptions. Each growth says whether memory was enough,
+// and a failed growth leaves the array as it was. It holds plain values only: they move with
+// their block, so no element is ever constructed or destroyed on its own.
 #pragma once
 #include <stdlib.h>
 #include <string.h>
@@ -11,9 +11,9 @@
 
 namespace base {
 
-// The capacity that makes room for `need` elements of `size` bytes when `capacity` is too small:
-// twice the capacity (at least `minimum`) where that is more and fits, else exactly `need`; 0
-// when `need` elements would not fit in the address space.
+// The new capacity for `need` elements of `size` bytes when `capacity` is too small. It is twice
+// the capacity (at least `minimum`) if that is more than `need` and fits in the address space,
+// else exactly `need`. It is 0 when `need` elements do not fit in the address space at all.
 inline std::size_t GrownCapacity(std::size_t capacity, std::size_t need, std::size_t size,
                                  std::size_t minimum) {
     const std::size_t limit = static_cast<std::size_t>(-1) / size;
@@ -24,9 +24,9 @@ inline std::size_t GrownCapacity(std::size_t capacity, std::size_t need, std::si
 }
 
 namespace detail {
-// The byte-level work of every Array, out of line so that it is there once for every element
-// type: a block of `m_nCapacity` elements of `size` bytes, `m_nSize` of them in use (realloc
-// keeps the old block when it fails).
+// The byte work of every Array. It is out of line so that the DLL holds it once, not once per
+// element type. The block has room for `m_nCapacity` elements of `size` bytes and `m_nSize` of
+// them are in use. A failed realloc keeps the old block, so a failed growth loses nothing.
 class Block {
 public:
     Block() = default;
@@ -43,11 +43,12 @@ public:
     void Clear();
     void Swap(Block& other) noexcept;
 
-    // The typed wrappers' work, by element size.
+    // The typed Array calls these with its element size.
     const void* bytes() const { return m_pData; }
     // Room for `count` elements in all, without growing again.
     bool Reserve(std::size_t count, std::size_t size);
-    // Room for `count` more, growing by doubling; a first block one at a time holds `minimum`.
+    // Room for `count` more elements, growing by doubling. The first block holds at least
+    // `minimum` elements.
     bool RoomFor(std::size_t count, std::size_t size, std::size_t minimum);
     // `count` more elements, not yet written; null when memory ran out.
     void* Extend(std::size_t count, std::size_t size);

@@ -1,5 +1,5 @@
-// One owner for every kind of handle the module must give back: a traits struct per kind says
-// which value means "none" and how the handle is released.
+// One owner for every kind of handle the module must give back. A small traits struct per kind
+// says which value means "no handle" and how to release one.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -19,7 +19,7 @@ public:
 
     Handle get() const { return m_hHandle; }
     explicit operator bool() const { return m_hHandle != Traits::None(); }
-    // Releases the handle held and takes `h`; the handle already held stays open.
+    // Releases the handle held and takes `h`. Given the handle it already holds, it keeps it open.
     void reset(Handle h = Traits::None()) {
         if (h == m_hHandle) return;
         if (m_hHandle != Traits::None()) Traits::Close(m_hHandle);
@@ -43,8 +43,8 @@ struct GdiObjectTraits {
     static void Close(Handle h) { ::DeleteObject(static_cast<Base>(h)); }
 };
 
-// Icons made for the module (a copy at another size); the shared ones from resources are never
-// destroyed.
+// Only for icons the module made itself, such as a copy at another size. Shared icons loaded
+// from resources must never be destroyed.
 struct IconTraits {
     using Handle = HICON;
     static Handle None() { return nullptr; }
@@ -63,8 +63,8 @@ struct ImageListTraits {
     static void Close(Handle h) { ::ImageList_Destroy(h); }
 };
 
-// Kernel objects: files ("none" is INVALID_HANDLE_VALUE, as CreateFile gives it) and the rest
-// (null, as CreateMutex gives it).
+// Kernel objects. A file's "no handle" is INVALID_HANDLE_VALUE, which CreateFile returns on
+// failure; for the others (such as CreateMutex) it is null.
 struct FileTraits {
     using Handle = HANDLE;
     static Handle None() { return INVALID_HANDLE_VALUE; }

@@ -1,5 +1,5 @@
-// Allocation without exceptions: every allocation of the module goes through the C runtime's
-// malloc and reports failure as null, which the caller hands up as its own failure.
+// Allocation without exceptions. The module allocates through the C runtime's malloc. A failed
+// allocation gives null, and the caller reports it as its own failure.
 #pragma once
 #include <stdlib.h>
 

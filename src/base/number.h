@@ -1,7 +1,7 @@
-// How the module reads every number it is given, from a file or from the host: as atoi does
-// (leading blanks, one sign, decimal digits up to the first other character, 0 without digits),
-// except that a value beyond the int range saturates at INT_MIN or INT_MAX instead of wrapping
-// or being undefined, whatever C runtime the module runs on.
+// How the module reads every number it gets, from a file or from the host. It reads as atoi
+// does: leading blanks, one sign, then decimal digits up to the first other character, and 0 when
+// there are no digits. One difference: a value beyond the int range stops at INT_MIN or INT_MAX.
+// atoi may wrap there or do anything, depending on the C runtime.
 #pragma once
 #include <cstddef>
 

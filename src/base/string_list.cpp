@@ -24,7 +24,8 @@ char* StringList::Prepare(std::size_t capacity) {
 }
 
 bool StringList::Commit(std::size_t length) {
-    // Prepared room is at least one character, the terminator's; `length` may be anything.
+    // Prepare gave room for at least the terminator. `length` comes from the caller and may be
+    // anything, so check that it fits the prepared room.
     if (m_arrChars.size() <= m_nCommitted || length >= m_arrChars.size() - m_nCommitted) return false;
     if (!m_arrOffset.Push(m_nCommitted)) {
         m_arrChars.Shrink(m_nCommitted);

@@ -13,12 +13,12 @@ std::size_t Length(const Char* text) {
     return static_cast<std::size_t>(p - text);
 }
 
-// Appends `length` characters of `width` bytes to the characters and terminator in `chars`, for
-// both widths at once.
+// Appends `length` characters of `width` bytes to `chars`, which holds the text and its
+// terminator. One function serves both character widths, so the DLL holds it once.
 bool AppendChars(detail::Block& chars, const void* text, std::size_t length, std::size_t width) {
     if (length == static_cast<std::size_t>(-1)) return false;
     const std::size_t size = chars.empty() ? 0 : chars.size() - 1;
-    // Our own characters move with the block when it grows.
+    // `text` may point into our own block, which moves when it grows: keep its offset instead.
     const char* begin = static_cast<const char*>(chars.bytes());
     const char* from = static_cast<const char*>(text);
     const bool own = from != nullptr && from >= begin && from < begin + chars.size() * width;
@@ -27,7 +27,7 @@ bool AppendChars(detail::Block& chars, const void* text, std::size_t length, std
     chars.Shrink(size);  // the terminator goes behind the new characters
     char* at = static_cast<char*>(chars.Extend(length + 1, width));
     if (at == nullptr) {
-        // Within the room the text had: cannot fail.
+        // Put the terminator back. This is within the room the text had, so it cannot fail.
         if (terminated) ::memset(chars.Extend(1, width), 0, width);
         return false;
     }
@@ -89,7 +89,7 @@ Decimal::Decimal(long long value) {
     char* end = m_szBuffer + sizeof m_szBuffer - 1;
     *end = '\0';
     char* p = end;
-    // Digits are taken from the negative side, where the most negative value still fits.
+    // Count on the negative side: the most negative value has no positive twin that fits.
     long long v = value < 0 ? value : -value;
     do {
         *--p = static_cast<char>('0' - v % 10);

@@ -1,5 +1,5 @@
-// An owned, growable text of narrow (Text) or wide (WideText) characters. Every change reports
-// whether memory sufficed; after a failed change the text is as it was before.
+// An owned, growable text of narrow (Text) or wide (WideText) characters. Every change says
+// whether memory was enough. A failed change leaves the text as it was.
 #pragma once
 #include <cstddef>
 
@@ -35,10 +35,10 @@ using WideText = BasicText<wchar_t>;
 extern template class BasicText<char>;
 extern template class BasicText<wchar_t>;
 
-// Whether two terminated wide texts hold the same characters (what wcscmp() == 0 says).
+// Whether two terminated wide texts hold the same characters, as wcscmp() == 0 would say.
 bool SameText(const wchar_t* a, const wchar_t* b);
 
-// An integer as signed decimal text (what "%d" gives), without the C runtime's formatting.
+// An integer as signed decimal text, as "%d" gives it, without the C runtime's formatting.
 class Decimal {
 public:
     explicit Decimal(long long value);

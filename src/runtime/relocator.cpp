@@ -1,16 +1,17 @@
-// Linked into every DLL built as the module is (cmake/module_flags.part.cmake), in place of the
-// run time's own relocator.
+// Linked into every DLL that is built like the module (cmake/module_flags.part.cmake), in place
+// of the run time's own relocator.
 //
-// The run time's start-up calls _pei386_runtime_relocator to patch references to data that a
-// DLL imported without marking it so (runtime pseudo-relocations). These DLLs are linked with
-// --disable-runtime-pseudo-reloc: the link fails on any such reference, so there is never a
-// pseudo-relocation to apply and nothing for the relocator to do. The run time's version would
-// still bring its section walking and its error report through the C library's stdio (and
-// abort) into every such DLL: 3.5 KB of a 60 KB module.
+// The run time's start-up calls _pei386_runtime_relocator to patch references to imported data
+// that were not marked as imports (runtime pseudo-relocations). These DLLs are linked with
+// --disable-runtime-pseudo-reloc, so the link fails on any such reference. There is never a
+// pseudo-relocation to apply, and nothing for the relocator to do. Yet the run time's version
+// would bring its section walking, and its error report through the C library's stdio and
+// abort, into every such DLL: about 3.5 KB of a module of about 60 KB.
 //
-// The list the start-up would hand the relocator is still named here, so that the linker keeps
-// its two ends in the PDB's public symbols: the module's toolchain check (tests/module) fails
-// unless they enclose less than the run time's smallest entry, i.e. unless the list is empty.
+// The list that the start-up hands the relocator is still named here. The linker then keeps the
+// list's two ends in the PDB's public symbols, and the module's toolchain check (tests/module)
+// fails unless they are closer than the run time's smallest entry, that is, unless the list is
+// empty.
 extern "C" char __RUNTIME_PSEUDO_RELOC_LIST__[];
 extern "C" char __RUNTIME_PSEUDO_RELOC_LIST_END__[];
 
