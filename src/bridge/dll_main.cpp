@@ -1,12 +1,12 @@
-// Entry point. The runtime constructs the module-wide objects before DllMain sees the attach
-// and destroys them after it has seen the detach. Everything here runs under the loader lock,
-// so it does no more than the two lifecycle calls.
+// The DLL's entry point. The C runtime constructs the module-wide objects before DllMain sees the
+// attach, and destroys them after it has seen the detach. All of this runs under the loader lock,
+// so DllMain makes the two lifecycle calls and nothing more.
 #include <windows.h>
 
 #include "bridge/module_objects.h"
 
-// Thread notifications stay on: the statically linked runtime keeps per-thread state and needs
-// them.
+// Thread notifications stay on, because the statically linked C runtime keeps per-thread state
+// and needs them.
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:

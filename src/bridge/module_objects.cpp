@@ -1,5 +1,5 @@
-// All module-wide objects are defined in this one file: within it, C++ constructs them in the
-// order written and destroys them in reverse, which is the order the module promises.
+// All module-wide objects are defined in this one file. Within one file, C++ constructs them in
+// the order written and destroys them in reverse, which is the order the module promises.
 #include "bridge/module_objects.h"
 
 namespace bridge {

@@ -1,4 +1,4 @@
-// The module-wide objects shared by every ZoVazaRidUI instance. They live from load to unload.
+// The module-wide objects that every ZoVazaRidUI object shares. They live from load to unload.
 #pragma once
 #include "ZOVazaRid_UI.h"
 #include "base/text.h"

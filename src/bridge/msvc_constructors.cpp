@@ -1,14 +1,14 @@
-// Constructors for hosts built with the Microsoft C++ ABI. There a constructor returns the object
-// in EAX and the host uses that value (e.g. as the result of its new-expression); GCC's
-// constructors leave EAX undefined (on x64: RAX, and GCC's return nothing there either). The
-// generated .def (msvc_exports.cpp) exports these under the decorated names.
+// Constructors for hosts built with the Microsoft C++ ABI. In that ABI a constructor returns the
+// object in EAX (RAX on x64), and the host uses that value, for example as the result of its
+// new-expression. Our compiler's constructors return nothing there. The generated .def (see
+// msvc_exports.cpp) exports these functions under the constructors' decorated names.
 #include <new>
 
 #include "ZOVazaRid_UI.h"
 
 namespace {
 
-// Nothing in the module throws: it is built without exceptions.
+// No exception handling is needed: the module is built without exceptions.
 template <class T>
 T* ConstructAt(void* self) {
     return ::new (self) T;

@@ -1,11 +1,12 @@
-// The members a host built with the Microsoft C++ ABI calls, one function each, read from the
-// public header by the compiler itself: not part of the module. Compiled once for the Microsoft
-// target and once for the module's own (cmake/msvc_def.cmake), each function refers to exactly
-// one symbol, that member's name in that ABI; the pairs become the .def file that exports every
-// member under its decorated name. So 32-bit and 64-bit, whose decorated names all differ, take
-// their tables from this one list, and a member can only be mapped to itself.
-// A function named zo_export_ctor_<class> exports that class's constructor thunk
-// (msvc_constructors.cpp): a Microsoft-ABI constructor returns the object.
+// One function for each member a host built with the Microsoft C++ ABI calls. This file is not
+// part of the DLL. The build compiles it once for the Microsoft target and once for the module's
+// own (cmake/msvc_def.cmake). Each function refers to exactly one symbol: the member's name in
+// that ABI. Pairing the two names of each function gives the .def file, which exports every
+// member under its decorated name. The compiler makes the names from the public header, so
+// 32-bit and 64-bit (whose decorated names all differ) get their tables from this one list, and
+// no member can be mapped to another one.
+// A function named zo_export_ctor_<class> exports that class's constructor thunk from
+// msvc_constructors.cpp, because a Microsoft-ABI constructor must return the object.
 #define ZOVAZARID_UI_STATIC
 #define ZOVAZARID_UI_NO_WINDOWS_H
 #include "ZOVazaRid_UI.h"
@@ -14,7 +15,7 @@ inline void* operator new(size_t, void* place) noexcept { return place; }
 
 namespace {
 
-// The protected members, reached as a derived class of the host's would reach them.
+// The protected members, called the way a host's derived class calls them.
 struct JoystickProbe : ZoJoystickSetting {
     void ReadAll() { ZoUI_Joystick_ReadData_All(); }
     void SaveAll() { ZoUI_Joystick_SaveData_All(); }

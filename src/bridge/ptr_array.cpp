@@ -5,9 +5,10 @@
 namespace bridge {
 namespace {
 
-// The room the class library's array gives `need` elements when it has too little: the growth
-// step where one is set, else an eighth of the size, at least 4 and at most 1024; from empty,
-// just what is needed (or the step where that is more). Eight appends: 1, 5, 9.
+// The room the class library's array makes for `need` elements when it has too little. It grows
+// by the growth step if one is set, else by an eighth of the size, kept between 4 and 1024. An
+// empty array gets just what is needed, or the growth step if that is more. So eight appends to
+// an empty array make room for 1, then 5, then 9.
 int GrownRoom(const ZoPtrArray& a, int need) {
     if (a.m_pData == nullptr) return need > a.m_nGrowBy ? need : a.m_nGrowBy;
     int step = a.m_nGrowBy;

@@ -1,6 +1,6 @@
-// Storage of the public pointer array, which hosts read but never change. It grows as the class
-// library's pointer array grows, so that hosts find the counts they know: after eight appends
-// from empty it holds 8 of room for 9.
+// The storage of the public pointer array. Hosts read it but never change it. It grows the way
+// the class library's pointer array grows, so hosts find the counts they expect: after eight
+// appends to an empty array it holds 8 elements in room for 9.
 #pragma once
 #include "ZOVazaRid_UI.h"
 

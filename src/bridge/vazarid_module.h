@@ -1,4 +1,5 @@
-// The module's application object: exists from load to unload and announces both.
+// The module's application object. It lives from load to unload and writes a debug line at
+// each end.
 #pragma once
 
 namespace bridge {
@@ -9,9 +10,9 @@ public:
     VazaRidModule(const VazaRidModule&) = delete;
     VazaRidModule& operator=(const VazaRidModule&) = delete;
 
-    // Called by the entry point after the module-wide objects exist; always succeeds.
+    // The entry point calls this once the module-wide objects exist. It always succeeds.
     bool InitInstance();
-    // Called by the entry point at unload, before the module-wide objects are destroyed.
+    // The entry point calls this at unload, before the module-wide objects are destroyed.
     int ExitInstance();
 };
 

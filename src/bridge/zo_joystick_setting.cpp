@@ -1,5 +1,5 @@
-// ZoJoystickSetting: the eight device records and present flags, read from RukFKey.ini and the
-// registry by the store and edited on the device sheet.
+// ZoJoystickSetting: the eight device records and their present flags. The store reads them from
+// RukFKey.ini and the registry; the operator edits them on the device sheet.
 #include <windows.h>
 #include <stddef.h>
 #include <stdlib.h>
@@ -15,12 +15,12 @@
 
 namespace {
 
-// The object's eight records in one block, followed by what the module keeps of them beside the
-// public layout: which records are not from the file.
+// The object's eight records in one block. After them comes what the module keeps about them
+// outside the public layout: which records did not come from the file.
 struct RecordBlock {
     _JoystickSetting records[store::kDeviceCount];
-    unsigned notFromFile;  // bit i: record i holds defaults, the file could not be read for it
-    bool lastReadFailed;   // the last read met a file it could not open
+    unsigned notFromFile;  // bit i set: record i holds defaults, because the file could not be read
+    bool lastReadFailed;   // the last read found a file it could not open
 };
 static_assert(offsetof(RecordBlock, records) == 0, "m_pSetting[0] is the block");
 
@@ -28,8 +28,8 @@ RecordBlock* BlockOf(const ZoJoystickSetting& s) { return reinterpret_cast<Recor
 
 constexpr unsigned kAllDevices = (1u << store::kDeviceCount) - 1;
 
-// A read that met a held file last time does not wait for it again, so that a host reading
-// device after device is held up once.
+// If the last read found the file held by another program, do not wait for it again. A host that
+// reads one device after another is then held up only once.
 bool Waits(const ZoJoystickSetting& s) {
     const RecordBlock* block = BlockOf(s);
     return block == nullptr || !block->lastReadFailed;
@@ -40,11 +40,11 @@ DWORD Noted(ZoJoystickSetting& s, DWORD fault) {
     return fault;
 }
 
-// Device `index` from the file (which the caller holds) and the registry.
+// Reads device `index` from the file (the caller holds it open) and from the registry.
 void ReadHeld(ZoJoystickSetting& s, int index, _JoystickSetting* out, int* present) {
     const int isPresent = store::IsDevicePresent(index);
     const _JoystickSetting r = store::ReadDevice(index);
-    // out and present may be this object's own record and flag.
+    // `out` and `present` may point at this object's own record and flag, so read both first.
     *out = r;
     *present = isPresent;
     if (s.m_pSetting[index]) *s.m_pSetting[index] = r;
@@ -60,15 +60,15 @@ void ReadAllHeld(ZoJoystickSetting& s) {
 }  // namespace
 
 ZoJoystickSetting::ZoJoystickSetting() : m_pSetting{}, m_bPresent{} {
-    // One block for the eight records: either all exist or, when memory is exhausted, none, and
-    // then every member below treats the device as absent and leaves it alone.
+    // One block for the eight records: either all of them exist or none does. Without them
+    // (memory ran out), every member below treats the devices as absent and leaves them alone.
     auto* block = static_cast<RecordBlock*>(::calloc(1, sizeof(RecordBlock)));
     if (block) {
         for (int i = 0; i < store::kDeviceCount; ++i) {
             store::SetFixedValues(block->records[i]);
             m_pSetting[i] = block->records + i;
         }
-        // Until a read finds the file, the records are the defaults, not the operator's settings.
+        // Until a read finds the file, the records hold defaults, not the operator's settings.
         block->notFromFile = kAllDevices;
     }
     ZoUI_Joystick_ReadData_All();
@@ -76,9 +76,9 @@ ZoJoystickSetting::ZoJoystickSetting() : m_pSetting{}, m_bPresent{} {
 
 ZoJoystickSetting::~ZoJoystickSetting() {
     ::free(m_pSetting[0]);
-    // The host owns the storage and may look at it, or destroy it a second time, after this
-    // returns. The compiler drops plain stores into an object whose life ends here, so the null
-    // pointers are written as volatile stores.
+    // The host owns the storage. It may look at it, or destroy the object a second time, after
+    // this returns. The compiler drops plain stores to an object whose life ends here, so the
+    // null pointers are written as volatile stores.
     for (auto& p : m_pSetting) *static_cast<_JoystickSetting* volatile*>(&p) = nullptr;
 }
 
@@ -95,9 +95,10 @@ ZoJoystickSetting& ZoJoystickSetting::operator=(const ZoJoystickSetting& other) 
 }
 
 int ZoJoystickSetting::ZoUI_Joystick_ReadData(int index, _JoystickSetting* out, int* present) {
-    // An index outside the eight records or a missing flag would write outside the object.
+    // Refuse an index outside the eight records or a null pointer: either would write to memory
+    // that is not ours.
     if (out == nullptr || present == nullptr || index < 0 || index >= store::kDeviceCount) return 0;
-    // A file that is there but cannot be read would give defaults, not the operator's settings.
+    // A file that exists but cannot be read would give defaults, not the operator's settings.
     const store::SettingsFileReader reader(Waits(*this));
     if (Noted(*this, reader.fault()) != 0) return 0;
     ReadHeld(*this, index, out, present);
@@ -111,14 +112,14 @@ void ZoJoystickSetting::ZoUI_Joystick_ReadData_All() {
         ReadAllHeld(*this);
         return;
     }
-    // The records stay as they were; the devices that are there, the registry tells.
+    // The records stay as they were. The registry still tells which devices are there.
     for (int i = 0; i < store::kDeviceCount; ++i) m_bPresent[i] = store::IsDevicePresent(i);
 }
 
 void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
     if (m_pSetting[0] == nullptr) return;
-    // Defaults never go over the operator's settings: a store that could not read the file for a
-    // present device writes nothing.
+    // Defaults must never overwrite the operator's settings. If a present device's record did not
+    // come from the file, nothing is written.
     for (int i = 0; i < store::kDeviceCount; ++i)
         if (m_bPresent[i] != 0 && (BlockOf(*this)->notFromFile & (1u << i)) != 0) return;
     wchar_t path[store::kSettingsPathRoom];
@@ -133,8 +134,8 @@ void ZoJoystickSetting::ZoUI_Joystick_SaveData_All() {
 
 namespace {
 
-// The eight records and present flags at one moment, to give a call that changed nothing back
-// what it found.
+// The eight records and present flags at one moment. A call that ends without a change puts
+// them back as it found them.
 class Snapshot {
 public:
     explicit Snapshot(const ZoJoystickSetting& s) {
@@ -158,12 +159,12 @@ private:
 }  // namespace
 
 int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
-    // A store without records (memory ran out when it was made) has nothing to edit or save; an
-    // OK on an empty sheet would claim a save that never happened.
+    // Without records (memory ran out when the object was made) there is nothing to edit or
+    // save. An OK on an empty sheet would claim a save that never happened.
     if (m_pSetting[0] == nullptr) return -1;
     const Snapshot asCalled(*this);
-    // A file that is there but cannot be read gives defaults, not its settings: no page may show
-    // them. Held open while it is read, it cannot be taken away in the middle.
+    // A file that exists but cannot be read gives defaults, not its settings, and no page may
+    // show those. The file is held open while it is read, so nobody can take it away halfway.
     for (;;) {
         DWORD fault;
         {
@@ -180,8 +181,8 @@ int ZoJoystickSetting::ZoUI_Joystick_DoModal(HWND) {
     const Snapshot asRead(*this);
     const int result = sheet::EditDevices(m_pSetting, m_bPresent);
     if (result != IDOK) return result;
-    // IDOK only once the confirmed records are on disk; a save given up leaves the file and the
-    // records as they were before the sheet.
+    // Return IDOK only when the confirmed records are on disk. If the operator gives the save up,
+    // the file and the records go back to what they were before the sheet.
     store::CheckedSave save;
     for (;;) {
         store::SaveFault fault;

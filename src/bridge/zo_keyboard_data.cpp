@@ -1,4 +1,4 @@
-// ZoKeyboardData: the control keyboard's eight function-key sets, read once by the store.
+// ZoKeyboardData: the control keyboard's eight function-key sets, which the store reads.
 #include <stdlib.h>
 
 #include "ZOVazaRid_UI.h"
@@ -13,8 +13,8 @@ void FreeBlocks(ZoPtrArray& a) {
     bridge::ResetPtrArray(a);
 }
 
-// The blocks of sets 1..8 as elements 0..7. A repeated read refills the blocks it already has,
-// so pointers a host took from the table stay valid.
+// The blocks of sets 1..8, as elements 0..7. A second read refills the blocks that exist, so
+// pointers a host took from the table stay valid.
 bool GetBlocks(ZoPtrArray& a, _FunctionKeySet* (&blocks)[store::kFunctionKeySetCount]) {
     for (int s = 0; s < store::kFunctionKeySetCount; ++s) {
         if (s < a.m_nSize) {
@@ -43,12 +43,12 @@ ZoKeyboardData::~ZoKeyboardData() { FreeBlocks(m_FunctionKeySets); }
 
 void ZoKeyboardData::ZoUI_Keyboard_ReadData() {
     _FunctionKeySet* blocks[store::kFunctionKeySetCount] = {};
-    // A file that another program holds for longer than a read waits would read as zeros: the
-    // table stays as it is then, empty when it is read the first time, which the host sees.
+    // If another program holds the file for longer than a read waits, the read would give zeros.
+    // The table then stays as it is; on the first read it stays empty, which the host can see.
     const store::SettingsFileReader reader(true);
     if (reader.fault() != 0) return;
     if (!GetBlocks(m_FunctionKeySets, blocks)) {
-        // Out of memory: an empty table, which the host sees from its size, rather than
+        // Out of memory. An empty table, which the host sees from its size, is better than
         // elements that point nowhere.
         FreeBlocks(m_FunctionKeySets);
         return;

@@ -1,5 +1,5 @@
-// ZoVazaRidUI: the host's way to the hot-key dialog. Every instance works on the module-wide
-// request and callback.
+// ZoVazaRidUI: how the host opens the hot-key dialog. Every object of the class works on the same
+// module-wide request and callback.
 #include <windows.h>
 #include <commctrl.h>
 #include <string.h>
@@ -14,7 +14,8 @@ namespace {
 
 const char kDialogName[] = "UI_DLG_VAZARID";
 
-// Byte by byte over the name and its terminator: case counts, prefixes and suffixes fail.
+// Compares the name and its terminator byte by byte. Case counts, and a longer or shorter name
+// does not match.
 bool IsHotKeyDialogName(const char* name) { return ::strncmp(name, kDialogName, sizeof kDialogName) == 0; }
 
 void RegisterListClass() {
@@ -22,27 +23,27 @@ void RegisterListClass() {
     ::InitCommonControlsEx(&icc);
 }
 
-// Loads the request, runs the dialog and hands a confirmed reply to the host: 0 when refused,
-// 1 when the dialog ran, whatever the user chose.
+// Loads the request, runs the dialog and hands a confirmed reply to the host. Returns 0 when the
+// request is refused, and 1 when the dialog ran, whatever the user chose.
 int RunRequest(const char* const* args) {
     using namespace bridge;
-    // One dialog serves the module: a call from inside its own modal loop is refused.
+    // The module has one dialog, so a call from inside its own modal loop is refused.
     if (HotKeyDialogOpen) return 0;
     RegisterListClass();
-    // A null request shows the last one again; a request that does not fit in memory is refused
-    // and leaves the last one as it was.
+    // A null request shows the last one again. A request that does not fit in memory is refused,
+    // and the last one stays as it was.
     if (args != nullptr && !hotkey::ParseRequest(args, HotKeys)) return 0;
 
     hotkey::Reply reply;
     HotKeyDialogOpen = true;
     const hotkey::Outcome outcome = hotkey::RunDialog(HotKeys, ViewerPath, reply);
     HotKeyDialogOpen = false;
-    // Only this call's OK made a reply; the host gets all of it or nothing.
+    // Only an OK in this call makes a reply. The host gets all of it or nothing.
     if (outcome != hotkey::Outcome::kConfirmed || ReplyCallback == nullptr) return 1;
-    // In the room the dialog reserved for it.
+    // The dialog reserved room for this line, so it fails only if that reservation did.
     if (!reply.Add("END_QUERY")) return 1;
-    // The strings and their pointers are this call's own: a host that opens the dialog again
-    // from inside its callback cannot pull them away.
+    // The strings and their pointers belong to this call. A host that opens the dialog again from
+    // inside its callback cannot free them under us.
     ReplyCallback(kDialogName, static_cast<int>(reply.size()), reply.entries());
     return 1;
 }
