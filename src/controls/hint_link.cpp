@@ -26,7 +26,7 @@ SIZE Extent(HDC dc, const base::WideText& text) {
     return size;
 }
 
-// Where PtInRect says so: the left and top edges are inside, the right and bottom ones are not.
+// The same test as PtInRect: the left and top edges are inside, the right and bottom ones are not.
 bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
@@ -79,7 +79,7 @@ void HintLink::ShowPopup() {
     popup.pt.x = w.right + 5;
     popup.pt.y = w.bottom + (m_bIconMode ? 15 : 5);
     popup.clrForeground = static_cast<COLORREF>(-1);
-    // In a high-contrast scheme the pop-up takes the scheme's tip colours, as the text already does.
+    // In a high-contrast scheme the pop-up uses the scheme's tip colours, as the link text does.
     popup.clrBackground = HighContrast() ? static_cast<COLORREF>(-1) : RGB(255, 255, 208);
     popup.rcMargins = RECT{5, 5, 10, 10};
     popup.pszFont = nullptr;
@@ -88,7 +88,7 @@ void HintLink::ShowPopup() {
 
 COLORREF HintLink::TextColour(HDC dc) const {
     COLORREF colour = m_bHover ? m_crHover : RGB(0, 0, 0);
-    // The fixed colours give way to the scheme's where they would not read on its background.
+    // Use the scheme's colours when the fixed ones would be hard to read on its background.
     if (HighContrast() || Unreadable(colour, ::GetBkColor(dc)))
         colour = ::GetSysColor(m_bHover ? COLOR_HOTLIGHT : COLOR_BTNTEXT);
     return colour;
@@ -98,8 +98,8 @@ void HintLink::PaintIcon(HDC dc) {
     RECT client = {};
     ::GetClientRect(hwnd(), &client);
     const int room = client.right < client.bottom ? client.right : client.bottom;
-    // The largest of the usual icon sizes that fits, so that the icon is drawn from an image
-    // made for that size (or scaled from the nearest one), never cut by the control's edge.
+    // Take the largest usual icon size that fits. The icon is then drawn from an image made for
+    // that size (or scaled from the nearest one), and the control's edge never cuts it.
     static const int kSides[] = {256, 128, 96, 64, 48, 40, 32, 24, 20, 16};
     int side = room;
     for (int s : kSides) {
@@ -115,8 +115,8 @@ void HintLink::PaintIcon(HDC dc) {
         m_hFittedFrom = m_hIcon;
         m_nFittedSide = side;
     }
-    // No background of its own: the two hints overlap a little, and each would cover the other's
-    // icon; the page's own background lies under both.
+    // Draw no background: the two hints overlap a little, and each would cover part of the other's
+    // icon. The page's own background is already under both.
     ::DrawIconEx(dc, (client.right - side) / 2, (client.bottom - side) / 2,
                  m_iconFitted ? m_iconFitted.get() : m_hIcon, side, side, 0, nullptr, DI_NORMAL);
 }
@@ -163,8 +163,8 @@ LRESULT HintLink::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SETTEXT:
     case WM_ENABLE:
     case WM_SETFONT: {
-        // The platform's static draws itself at once on these, past WM_PAINT; our own painting
-        // has to follow.
+        // The platform's static draws itself at once on these messages, without WM_PAINT. Repaint,
+        // so that our own drawing shows again.
         LRESULT r = Default(message, wp, lp);
         if (m_bReady || (m_bIconMode && m_hIcon)) ::InvalidateRect(hwnd(), nullptr, TRUE);
         return r;
@@ -225,11 +225,11 @@ LRESULT HintLink::OnPaint(WPARAM wp, LPARAM lp) {
 
     ui::PaintDC paint(hwnd());
     HDC dc = paint.get();
-    // The static erases nothing itself: without the background the text would be drawn over
-    // whatever was there before (an older, longer text, or the static's own drawing).
+    // The static erases nothing itself. Without a background, the text would be drawn over what
+    // was there before, such as an older, longer text or the static's own drawing.
     PaintBackground(dc);
     base::WideText text;
-    // Without memory for the text, the last text measured is drawn.
+    // If there is no memory for the text, draw the last text measured.
     const bool read = ui::WindowText(hwnd(), text);
     {
         ui::SelectedObject font(dc, m_bHover ? m_fontHover.get() : m_fontPlain.get());

@@ -1,7 +1,7 @@
-// A static control that behaves like a link to a help text: a pointing hand over it, and a click
-// shows the help text in a pop-up beside it. It draws either a fixed icon (as on the device pages)
-// or its own window text, underlined in the hover colour while the pointer is over it. Its texts
-// are wide from the resource to the screen, so its umlauts show on any system code page.
+// A static control that works like a link to a help text. The pointer turns into a hand over it,
+// and a click shows the help text in a pop-up beside it. It draws either a fixed icon (as on the
+// device pages) or its own window text, underlined in the hover colour while the pointer is over
+// it. Its texts stay wide from the resource to the screen, so umlauts show on any code page.
 #pragma once
 #include <windows.h>
 
@@ -21,18 +21,18 @@ public:
     // Takes over control `id` of `dialog`.
     bool Bind(HWND dialog, int id) { return Attach(::GetDlgItem(dialog, id)); }
 
-    // Set-up, before Configure.
+    // Call these before Configure.
     void SetOwner(HWND owner) { m_hOwner = owner; }
     void SetIconMode(bool on) { m_bIconMode = on; }
     void SetIcon(HICON icon) { m_hIcon = icon; }
 
-    // Creates the fonts, measures the control and loads the hand cursor: kReady once the control
-    // is ready; kNotReady, with nothing changed, when it has no window or no device context;
-    // kOutOfMemory when the texts could not be kept.
+    // Creates the fonts, measures the control and loads the hand cursor. Returns kReady when the
+    // control is ready; kNotReady, with nothing changed, when it has no window or no device
+    // context; kOutOfMemory when there was no memory to keep the texts.
     ConfigureResult Configure(const wchar_t* helpText, COLORREF hoverColour, int points, unsigned charset,
                               const wchar_t* face);
 
-    // Shows the help text next to the control (nothing when it is empty).
+    // Shows the help text next to the control. An empty help text shows nothing.
     void ShowPopup();
 
     bool ready() const { return m_bReady; }
@@ -50,12 +50,12 @@ private:
     LRESULT OnLButtonUp(WPARAM wp, LPARAM lp);
     LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
     LRESULT OnCaptureChanged(WPARAM wp, LPARAM lp);
-    // Repaints what the pointer leaving the hot rectangle uncovers.
+    // Repaints the hot rectangle when the hover ends, so that the plain text replaces the underlined.
     void InvalidateHot();
     void ResizeTo(const SIZE& extent);
     void PaintBackground(HDC dc);
     COLORREF TextColour(HDC dc) const;
-    // The icon whole and centred inside the control, from the icon's image that suits its size.
+    // Draws the icon whole and centred in the control, from the icon's image that suits its size.
     void PaintIcon(HDC dc);
 
     HWND m_hOwner;
@@ -64,7 +64,7 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
-    base::UniqueIcon m_iconFitted;  // m_hIcon's image at m_nFittedSide, made when first drawn
+    base::UniqueIcon m_iconFitted;  // m_hIcon at m_nFittedSide pixels, made when first drawn
     HICON m_hFittedFrom = nullptr;
     int m_nFittedSide = 0;
     base::UniqueFont m_fontHover;

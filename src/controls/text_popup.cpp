@@ -15,11 +15,11 @@ namespace {
 
 typedef HWND(WINAPI* HtmlHelpWProc)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
-// Widest line of the pop-up's text, in pixels at 96 dots per inch, before it wraps.
+// The widest a line of the pop-up's text gets before it wraps, in pixels at 96 dots per inch.
 constexpr int kMaxTextWidth = 360;
 
-// A borderless-looking top-level window over the system's static class, so that the module
-// registers no window class of its own (one that would outlive an unloaded module).
+// A plain top-level window of the system's static class. The module registers no window class
+// of its own, because a class would outlive an unloaded module.
 class OwnPopup : public ui::Subclass {
 public:
     explicit OwnPopup(const WideHelpPopup& popup) : m_rcMargins(Margins(popup.rcMargins)) {
@@ -27,15 +27,15 @@ public:
         m_crForeground = popup.clrForeground == static_cast<COLORREF>(-1) ? tipText : popup.clrForeground;
         m_crBackground =
             popup.clrBackground == static_cast<COLORREF>(-1) ? tipBackground : popup.clrBackground;
-        // A fixed colour beside a system one can meet it in an unreadable pair (the scheme's
-        // white tip text on pale yellow): the pop-up then takes the system's tip colours.
+        // A fixed colour next to a system one can make an unreadable pair, such as the scheme's
+        // white tip text on our pale yellow. The pop-up then uses the system's tip colours.
         if (HighContrast() || Unreadable(m_crForeground, m_crBackground)) {
             m_crForeground = tipText;
             m_crBackground = tipBackground;
         }
     }
 
-    static HWND current;
+    static HWND Current;
 
     // False when memory ran out.
     bool SetText(const wchar_t* text) { return m_strText.Assign(text ? text : L""); }
@@ -56,7 +56,7 @@ public:
         int x = at.x - width / 2, y = at.y;
         x = Clamp(x, static_cast<int>(screen.left), static_cast<int>(screen.right) - width);
         y = Clamp(y, static_cast<int>(screen.top), static_cast<int>(screen.bottom) - height);
-        current = hwnd;
+        Current = hwnd;
         ::SetWindowPos(hwnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
         ::SetForegroundWindow(hwnd);
         ::SetActiveWindow(hwnd);
@@ -85,7 +85,7 @@ protected:
             if (LOWORD(wp) == WA_INACTIVE) Close();
             break;
         case WM_NCDESTROY:
-            if (current == hwnd()) current = nullptr;
+            if (Current == hwnd()) Current = nullptr;
             break;
         }
         return Default(message, wp, lp);
@@ -94,14 +94,14 @@ protected:
     void OnDetached() override { base::Delete(this); }
 
 private:
-    // A pop-up larger than the screen keeps its top left on it.
+    // `low` wins over `high`, so a pop-up larger than the screen keeps its top left on it.
     static int Clamp(int v, int low, int high) {
         if (v > high) v = high;
         return v < low ? low : v;
     }
 
     static RECT Margins(const RECT& m) {
-        // -1 leaves a margin at its default.
+        // -1 means the default margin.
         return RECT{m.left < 0 ? 5 : m.left, m.top < 0 ? 5 : m.top, m.right < 0 ? 5 : m.right,
                     m.bottom < 0 ? 5 : m.bottom};
     }
@@ -118,12 +118,12 @@ private:
 
     static UINT TextFormat() { return DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS; }
 
-    // The window rectangle around the wrapped text and its margins.
+    // The window rectangle that holds the wrapped text and its margins.
     RECT Measure(HWND hwnd) const {
         RECT text = {0, 0, kMaxTextWidth, 0};
         ui::WindowDC dc(hwnd);
         if (dc) {
-            // The same lines at any resolution: the width grows with the font.
+            // The width grows with the font, so the text wraps into the same lines at any DPI.
             text.right = ::MulDiv(kMaxTextWidth, ::GetDeviceCaps(dc.get(), LOGPIXELSX), 96);
             ui::SelectedObject font(dc.get(), PopupFont());
             ::DrawTextW(dc.get(), m_strText.c_str(), static_cast<int>(m_strText.size()), &text,
@@ -151,7 +151,7 @@ private:
         ::DrawTextW(dc, m_strText.c_str(), static_cast<int>(m_strText.size()), &text, TextFormat());
     }
 
-    // Posted, so that the window is not destroyed in the middle of an activation change.
+    // Posted, so that the window is not destroyed in the middle of a change of activation.
     void Close() { ::PostMessageW(hwnd(), WM_CLOSE, 0, 0); }
 
     base::WideText m_strText;
@@ -160,7 +160,7 @@ private:
     RECT m_rcMargins;
 };
 
-HWND OwnPopup::current = nullptr;
+HWND OwnPopup::Current = nullptr;
 
 // Perceived brightness, 0..255 (ITU-R BT.601 weights).
 int Brightness(COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; }
@@ -181,7 +181,7 @@ bool HighContrast() {
 }
 
 HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
-    // Loaded once and kept: its pop-up windows run on its code for as long as they are open.
+    // Loaded once and never freed: its pop-up windows run its code for as long as they are open.
     static HMODULE library = nullptr;
     if (library == nullptr) library = ui::LoadSystemLibrary(L"hhctrl.ocx");
     if (library == nullptr) return nullptr;
@@ -193,7 +193,7 @@ HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup) {
 }
 
 HWND ShowOwnTextPopup(HWND caller, const WideHelpPopup& popup) {
-    if (OwnPopup::current != nullptr) ::DestroyWindow(OwnPopup::current);
+    if (OwnPopup::Current != nullptr) ::DestroyWindow(OwnPopup::Current);
     HWND owner = caller ? ::GetAncestor(caller, GA_ROOT) : nullptr;
     OwnPopup* window = base::New<OwnPopup>(popup);
     if (window == nullptr) return nullptr;

@@ -1,6 +1,6 @@
-// The help-text pop-up of the hint link. HTML Help shows it when it can; where it is missing or
-// shows nothing (as on Wine, whose HtmlHelpA returns no window for text pop-ups), the module shows
-// its own pop-up with the same text, position, colours and margins. Both get the text wide.
+// The hint link's help-text pop-up. HTML Help shows it when it can. When HTML Help is missing or
+// shows nothing (Wine's returns no window for text pop-ups), the module shows its own pop-up with
+// the same text, position, colours and margins. Both get the text as wide characters.
 #pragma once
 #include <windows.h>
 #include <htmlhelp.h>
@@ -8,7 +8,8 @@
 
 namespace controls {
 
-// HH_POPUP as HTML Help's wide entry point reads it: the same fields, with wide texts.
+// HH_POPUP as HTML Help's wide entry point reads it: the same fields, but with wide texts. The
+// field names are HH_POPUP's own.
 struct WideHelpPopup {
     int cbStruct;
     HINSTANCE hinst;
@@ -28,23 +29,22 @@ static_assert(offsetof(WideHelpPopup, pszText) == offsetof(HH_POPUP, pszText) &&
                   offsetof(WideHelpPopup, pszFont) == offsetof(HH_POPUP, pszFont),
               "HTML Help reads the pop-up's texts where HH_POPUP has them");
 
-// Whether the operator reads the screen in a high-contrast scheme: the scheme says so, or its
-// tip colours would not be readable on the fixed pale yellow. Fixed colours then give way to
-// the system's.
+// Whether the operator uses a high-contrast scheme: the system says so, or the scheme's tip text
+// would be unreadable on our fixed pale yellow. Our fixed colours then give way to the system's.
 bool HighContrast();
 // Whether `text` on `background` is too faint to read.
 bool Unreadable(COLORREF text, COLORREF background);
 
-// HtmlHelpW(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, loaded on first use.
-// Returns the window it made, or null when HTML Help is missing or failed.
+// Calls HtmlHelpW(caller, no file, HH_DISPLAY_TEXT_POPUP, &popup) from hhctrl.ocx, which is
+// loaded on first use. Returns the window it made, or null when HTML Help is missing or failed.
 HWND HtmlHelpTextPopup(HWND caller, const WideHelpPopup& popup);
 
-// The module's own pop-up: popup.pszText word-wrapped, its top centre at popup.pt (moved only as
-// far as needed to stay on the screen), owned by `caller`'s top-level window, closed by a click,
-// a key or losing activation. Replaces an earlier one that is still open.
+// The module's own pop-up. It shows popup.pszText word-wrapped, with its top centre at popup.pt
+// (moved only as far as it must to stay on the screen). `caller`'s top-level window owns it. A
+// click, a key or losing activation closes it. It replaces an earlier one that is still open.
 HWND ShowOwnTextPopup(HWND caller, const WideHelpPopup& popup);
 
-// HTML Help first, the module's own pop-up when that shows nothing.
+// Tries HTML Help first, and shows the module's own pop-up when that shows nothing.
 HWND ShowHelpPopup(HWND caller, const WideHelpPopup& popup);
 
 }  // namespace controls
