@@ -54,7 +54,7 @@ void DevicePage::DoDataExchange(ui::DataExchange& dx) {
 
 bool DevicePage::FillOutputList(int k, HDC dc, int selected) {
     const ui::ComboBox& list = m_cbTarget[k];
-    // The template may carry items of its own; the list shows exactly the target's outputs.
+    // The template may hold items of its own. Clear them: the list shows the target's outputs only.
     list.ResetContent();
     base::WideText label, item;
     if (!ui::LoadText(IDS_OUTPUT_LABEL_1 + k - 1, label)) return false;
@@ -71,14 +71,14 @@ bool DevicePage::FillOutputList(int k, HDC dc, int selected) {
 }
 
 BOOL DevicePage::OnInitDialog() {
-    // The one exchange of the base initialisation binds the controls and already shows the
-    // record's idle time.
+    // The base initialisation runs the one data exchange. It binds the controls and shows the
+    // idle time, so set that first.
     if (m_pWork) m_nIdleTime = m_pWork->IdleTime;
     ui::PropertyPage::OnInitDialog();
-    if (m_pWork == nullptr) return TRUE;  // never attached: nothing to show
+    if (m_pWork == nullptr) return TRUE;  // no device attached, so nothing to show
     const _JoystickSetting& w = *m_pWork;
-    // A page that is not completely set up must not take part in an OK: its controls and its
-    // idle time would not show the record.
+    // A page that is not completely set up must not take part in an OK, because its controls
+    // would not show the record.
     {
         // One device context measures the items of all four lists.
         ui::WindowDC dc(hwnd());
@@ -100,7 +100,7 @@ BOOL DevicePage::OnInitDialog() {
         m_editIdle.Enable(true);
     }
     const bool dedicated = w.bMonopoly != 0;
-    // Any non-zero flag shows as checked; the working copy keeps the value itself.
+    // Any non-zero flag shows as checked. The working copy keeps the value as it is.
     m_chkDedicated.SetCheck(dedicated ? BST_CHECKED : BST_UNCHECKED);
     m_rdoKeyboard.Enable(dedicated);
     m_rdoJoystick.Enable(dedicated);
@@ -120,8 +120,8 @@ bool DevicePage::SetUpHint(controls::HintLink& hint, UINT textId, int placeholde
                                                  0, 0, LR_DEFAULTSIZE | LR_SHARED)));
     base::WideText text;
     if (!ui::LoadText(textId, text)) return false;
-    // A hint that cannot be drawn (no window or device context) leaves the page usable; only a
-    // lack of memory is a failure.
+    // A hint that cannot be drawn (no window or device context) still leaves the page usable.
+    // Only a lack of memory fails the page.
     if (hint.Configure(text.c_str(), RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial") ==
         controls::HintLink::kOutOfMemory)
         return false;
@@ -131,7 +131,7 @@ bool DevicePage::SetUpHint(controls::HintLink& hint, UINT textId, int placeholde
 }
 
 bool DevicePage::OnKillActive() {
-    // One exchange: the base step would read the same controls again and come to the same end.
+    // Exchange once. The base class would read the same controls again, with the same result.
     const bool read = UpdateData(true);
     if (m_pWork) m_pWork->IdleTime = m_nIdleTime;
     return read;
@@ -148,8 +148,8 @@ bool DevicePage::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) 
 }
 
 void DevicePage::OnHelp(const HELPINFO* info) {
-    // F1 on a control-mode radio shows the hint beside it, as a click on the hint does; the
-    // page has no other help, and F1 anywhere else shows nothing.
+    // F1 on a control-mode radio button shows the hint beside it, as a click on the hint does.
+    // The page has no other help, so F1 anywhere else shows nothing.
     if (info == nullptr || info->iContextType != HELPINFO_WINDOW) return;
     const HWND from = static_cast<HWND>(info->hItemHandle);
     if (from == m_rdoKeyboard.hwnd())

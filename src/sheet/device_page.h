@@ -1,6 +1,6 @@
 // The page of one control device in the device sheet. It edits a working copy of the device's
-// record that the sheet made; the sheet copies it over the live record when the user confirms.
-// One class serves the eight devices; each page's template (151..158) carries its caption
+// record, which the sheet made. The sheet copies it over the live record when the user confirms.
+// One class serves all eight devices. Each page's template (151..158) holds its caption
 // "Gerät n".
 #pragma once
 #include "ZOVazaRid_UI.h"
@@ -17,8 +17,8 @@ class DevicePage : public ui::PropertyPage {
 public:
     DevicePage() = default;
 
-    // Before the page is added: its device index (which picks its template), the store's record
-    // and the copy to edit.
+    // Call this before the page is added. `device` picks the page's template; `live` is the
+    // store's record and `work` the copy to edit.
     void AttachDevice(int device, _JoystickSetting* live, _JoystickSetting* work);
     _JoystickSetting* live() const { return m_pLive; }
     _JoystickSetting* work() const { return m_pWork; }
@@ -44,8 +44,8 @@ private:
     void OnHelp(const HELPINFO* info);
 
     void SelectTarget(int target);
-    // Fills the list of `target` with its outputs, selects `selected` and fits the dropped width,
-    // measuring with `dc`.
+    // Fills the list of `target` with its outputs, selects `selected` and fits the width of the
+    // open list. `dc` measures the items.
     bool FillOutputList(int target, HDC dc, int selected);
     bool SetUpHint(controls::HintLink& hint, UINT textId, int placeholderId);
 

@@ -17,10 +17,10 @@
 namespace sheet {
 namespace {
 
-// Widest line of the message's text, in dialog units, before it wraps.
+// The widest a line of the message's text gets before it wraps, in dialog units.
 constexpr int kTextWidth = 280;
 
-// The system's own words for `error` in the operator's language, then its number.
+// Appends the system's own words for `error`, in the operator's language, then its number.
 bool AppendReason(base::WideText& out, DWORD error) {
     if (error == store::kFileNotAsWritten) return ui::LoadText(IDS_FILE_NOT_AS_WRITTEN, out);
     wchar_t* text = nullptr;
@@ -28,7 +28,7 @@ bool AppendReason(base::WideText& out, DWORD error) {
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     size_t length = text ? n : 0;
-    // Its text ends with a line break, sometimes with a full stop before it.
+    // The system's text ends with a line break, sometimes after a space. Cut them off.
     while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
         --length;
     bool ok = out.Append(text ? text : L"", length);
@@ -39,7 +39,7 @@ bool AppendReason(base::WideText& out, DWORD error) {
            out.Append(number.c_str(), number.size()) && out.AppendInt(error) && out.Append(L")");
 }
 
-// The message's text: its resource with %1 for the file and %2 for the reason.
+// The message's text. Its resource holds %1 for the file and %2 for the reason.
 bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     static const UINT kText[] = {IDS_FILE_NOT_READ, IDS_FILE_NOT_SAVED, IDS_FILE_NOT_UNDONE};
     base::WideText form, reason;
@@ -58,9 +58,9 @@ bool BuildText(base::WideText& out, FileFault fault, DWORD error) {
     return ok;
 }
 
-// The message as the platform's Retry/Cancel message shows one: warning icon, text, Retry as the
-// default button (Enter), Cancel for Escape and the close box, centred over its owner, which it
-// keeps disabled while it shows.
+// The message looks and works like the platform's Retry/Cancel message box: a warning icon, the
+// text, Retry as the default button (Enter), Cancel for Escape and the close box. It is centred
+// over its owner and keeps the owner disabled while it shows.
 class FileMessage : public ui::Dialog {
 public:
     FileMessage(const base::WideText& text, const base::WideText& caption)
@@ -81,7 +81,7 @@ protected:
         return TRUE;
     }
 
-    // Its one command of its own: Retry (Cancel and the close box are the dialog's).
+    // Retry is the one command handled here. The dialog base handles Cancel and the close box.
     bool OnMessage(UINT message, WPARAM wp, LPARAM, LRESULT& result) override {
         if (message != WM_COMMAND || LOWORD(wp) != IDRETRY || HIWORD(wp) != BN_CLICKED) return false;
         End(IDRETRY);
@@ -101,10 +101,10 @@ private:
         return r;
     }
 
-    // Sizes the text to its wrapped lines and the window around text, icon and buttons.
+    // Sizes the text to its wrapped lines, and the window to hold the text, icon and buttons.
     void Layout() {
         HWND label = Item(IDC_FILE_MESSAGE_TEXT);
-        RECT units = {0, 0, kTextWidth, 7};  // the widest line; the margin below the buttons
+        RECT units = {0, 0, kTextWidth, 7};  // the widest line, and the margin below the buttons
         ::MapDialogRect(hwnd(), &units);
         RECT text = {0, 0, units.right, 0};
         {
@@ -142,8 +142,8 @@ private:
     const base::WideText& m_strCaption;
 };
 
-// Without a window of the host, the message still keeps the thread's other windows disabled, as
-// a task-modal message does; they are enabled again as they were.
+// Without a host window, the message still disables the thread's other windows, as a task-modal
+// message box does. Afterwards they are enabled again as they were.
 class ThreadWindowsDisabled {
 public:
     ThreadWindowsDisabled() {
@@ -159,7 +159,7 @@ public:
 private:
     static BOOL CALLBACK Disable(HWND w, LPARAM self) {
         auto& list = reinterpret_cast<ThreadWindowsDisabled*>(self)->m_arrDisabled;
-        // A window that cannot be remembered is left enabled rather than left disabled for good.
+        // If there is no memory to remember a window, leave it enabled rather than disabled for good.
         if (::IsWindowVisible(w) && ::IsWindowEnabled(w) && list.Push(w)) ::EnableWindow(w, FALSE);
         return TRUE;
     }
@@ -175,7 +175,8 @@ bool AskRetry(FileFault fault, DWORD error) {
     HWND owner = ui::DefaultOwner();
     FileMessage message(text, caption);
     if (owner) {
-        // The platform enables the owner when the message ends, also one that was disabled.
+        // The platform enables the owner when the message ends, even if it was disabled before.
+        // Disable it again in that case.
         const bool enabled = ::IsWindowEnabled(owner) != FALSE;
         const bool retry = message.DoModal(owner) == IDRETRY;
         if (!enabled) ::EnableWindow(owner, FALSE);

@@ -32,7 +32,7 @@ int FitComboDroppedWidth(const ui::ComboBox& list) {
     const int count = list.GetCount();
     base::WideText text;
     for (int i = 0; i < count; ++i) {
-        // An item that cannot be read for lack of memory is measured as empty.
+        // If there is no memory to read an item, measure it as empty.
         if (!list.GetItemText(i, text)) text.Clear();
         width.Measure(text.c_str(), static_cast<int>(text.size()));
     }

@@ -1,4 +1,4 @@
-// Widens a drop-down list's open part so that its widest item fits.
+// Widens the open part of a drop-down list so that its widest item fits.
 #pragma once
 #include <windows.h>
 
@@ -6,12 +6,12 @@
 
 namespace sheet {
 
-// Sets the dropped width to the widest item text in the list's font plus a vertical scroll bar
-// and the two edges, and returns it in pixels.
+// Sets the width of the open list: the widest item text in the list's font, plus a vertical
+// scroll bar and the two edges. Returns the width in pixels.
 int FitComboDroppedWidth(const ui::ComboBox& list);
 
-// The same width for a list that is being filled: each item is measured as it is added, with
-// its text at hand, so that nothing is read back. `dc` may serve several lists in turn.
+// The same width for a list that is being filled. Each item is measured when it is added, while
+// its text is at hand, so nothing has to be read back. `dc` may serve several lists in turn.
 class DroppedWidth {
 public:
     DroppedWidth(HDC dc, const ui::ComboBox& list);
@@ -20,7 +20,7 @@ public:
     ~DroppedWidth();
 
     void Measure(const wchar_t* text, int length);
-    // Sets the list's dropped width and returns it.
+    // Sets the width of the open list and returns it.
     int Apply() const;
 
 private:
