@@ -15,8 +15,8 @@ DWORD WriteError() {
     return error != 0 ? error : ERROR_WRITE_FAULT;
 }
 
-// A cut file with no word from the system: a full disk is what does that. The disk is the one the
-// file is really on, wherever a link may lead.
+// The file is not what we wrote, yet every write reported success. A full disk does this, so
+// check the free space of the disk the file is really on (after following any link).
 DWORD UnexplainedReason(const wchar_t* path) {
     wchar_t folder[1024];
     DWORD n = 0;
@@ -41,14 +41,15 @@ DWORD UnexplainedReason(const wchar_t* path) {
 
 wchar_t Folded(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
-// Names as the profile functions match them: without regard to case.
+// Compares names as the profile functions do: without regard to case.
 bool SameName(const wchar_t* a, const char* b) {
     for (; *a != L'\0' && *b != '\0'; ++a, ++b)
         if (Folded(*a) != Folded(static_cast<wchar_t>(static_cast<unsigned char>(*b)))) return false;
     return *a == L'\0' && *b == '\0';
 }
 
-// A section line's key: the text before its first '=' (all of a line without one).
+// Whether a section line has key `key`. The key is the text before the first '=', or the whole
+// line when it has none.
 bool LineKeyIs(const wchar_t* line, const char* key) {
     size_t n = 0;
     while (line[n] != L'\0' && line[n] != L'=') ++n;
@@ -68,7 +69,8 @@ bool IsSavedKey(const wchar_t* line) {
     return false;
 }
 
-// The lines of two sections are the same, but for the keys a save writes where `skipSaved`.
+// Whether two sections have the same lines. With `skipSaved`, the keys a save writes are left
+// out of the comparison.
 bool SameLines(const wchar_t* a, const wchar_t* b, bool skipSaved) {
     for (;;) {
         while (skipSaved && *a != L'\0' && IsSavedKey(a)) a = Next(a);
@@ -80,8 +82,8 @@ bool SameLines(const wchar_t* a, const wchar_t* b, bool skipSaved) {
     }
 }
 
-// The record's five keys as a read would give them back: the first line of each key holds the
-// value just written.
+// Whether a read would give back the record's five keys: the first line of each key must hold
+// the value just written.
 bool HoldsRecord(const wchar_t* lines, const _JoystickSetting& r) {
     SavedKey keys[kSavedKeyCount];
     SavedKeys(r, keys);
@@ -100,7 +102,7 @@ bool HoldsRecord(const wchar_t* lines, const _JoystickSetting& r) {
     return true;
 }
 
-// The device whose section this is, among the saved ones; -1 for any other section.
+// The saved device whose section this is, or -1 for any other section.
 int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount],
                 _JoystickSetting* const (&records)[kDeviceCount]) {
     for (int i = 0; i < kDeviceCount; ++i)
@@ -108,10 +110,11 @@ int SavedDevice(const wchar_t* name, const int (&present)[kDeviceCount],
     return -1;
 }
 
-// What the profile functions read after the save is what they read before it, but for the saved
-// devices' sections: those hold the records' keys (the first section of each name, which is the
-// one every read and write finds) and the lines they held besides. Every section that was there
-// is there, in the same order, and any new section is a saved device's.
+// Whether the profile functions read after the save what they read before it, apart from the
+// saved devices' sections. Those must hold the records' keys plus the other lines they held
+// before. (Only the first section of a name counts, because every read and write finds that
+// one.) Every section that was there must still be there, in the same order, and any new section
+// must belong to a saved device.
 bool HoldsSave(const ProfileView& before, const ProfileView& after,
                _JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount]) {
     size_t kept = 0;
@@ -130,7 +133,7 @@ bool HoldsSave(const ProfileView& before, const ProfileView& after,
         size_t i = 0;
         while (i < after.count() && !SameName(after.name(i), SectionName(d).text)) ++i;
         if (i == after.count() || !HoldsRecord(after.lines(i), *records[d])) return false;
-        // A section made by the save holds nothing else.
+        // A section that the save created must hold nothing else.
         size_t j = 0;
         while (j < before.count() && !SameName(before.name(j), SectionName(d).text)) ++j;
         if (j == before.count() && !SameLines(L"\0", after.lines(i), true)) return false;
@@ -138,9 +141,9 @@ bool HoldsSave(const ProfileView& before, const ProfileView& after,
     return true;
 }
 
-// The file as the profile functions read it: from its bytes where every reading agrees on them,
-// in one pass, else through the profile functions, which take a pass per section while the file
-// is new.
+// Reads the file as the profile functions read it. A plain file, which every reading reads
+// alike, is read from its bytes in one pass. Any other file is read through the profile
+// functions, which parse the whole file once per section while the file is freshly written.
 DWORD ReadView(const FileImage& file, ProfileView& view) {
     const DWORD error = view.ReadPlain(file);
     if (error != ERROR_INVALID_DATA) return error;
@@ -151,7 +154,7 @@ DWORD ReadView(const FileImage& file, ProfileView& view) {
 }  // namespace
 
 DWORD CheckedSave::PutBack() {
-    // What the profile functions still hold of the failed writes must not reach the file later.
+    // Whatever the profile functions still hold of the failed writes must not reach the file later.
     FlushProfileCache();
     FileImage now;
     DWORD error = now.Read(m_szPath);
@@ -172,8 +175,8 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount],
         fault.error = ERROR_PATH_NOT_FOUND;
         return SaveResult::kFailed;
     }
-    // From the "before" to the undo, no other module's save comes in between; one that came first
-    // is in the "before".
+    // The lock keeps other modules' saves out from the "before" until the undo. A save that came
+    // earlier is part of the "before".
     SettingsLock lock;
     fault.error = lock.Take(m_szPath);
     if (fault.error != 0) {
@@ -187,7 +190,7 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount],
             return SaveResult::kFailed;
         }
     }
-    // The profile writer is through with the file when it returns: its bytes are the file's.
+    // A profile write has finished with the file when it returns, so these bytes are the file's.
     fault.error = m_before.Read(m_szPath);
     ProfileView before;
     if (fault.error == 0) fault.error = ReadView(m_before, before);
@@ -199,8 +202,8 @@ SaveResult CheckedSave::Run(_JoystickSetting* const (&records)[kDeviceCount],
         if (present[i] == 0 || records[i] == nullptr) continue;
         if (!SaveDevice(i, *records[i])) fault.error = WriteError();
     }
-    // Each profile write has written the whole file by the time it returns; nothing waits in a
-    // cache, and a flush now would only parse the file once more.
+    // Each profile write has written the whole file by the time it returns. Nothing waits in a
+    // cache, so a flush here would only make the file be parsed once more.
     bool noMemory = false;
     if (fault.error == 0) {
         FileImage written;

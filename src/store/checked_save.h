@@ -1,7 +1,7 @@
-// A save of the device records that is complete or did not happen. The per-key profile writes
-// stay what they are; around them, under the file's lock, the file's bytes are kept, every
-// write's result is checked, and the file is read back through the profile functions. Whatever
-// went wrong, the file gets its bytes back.
+// A save of the device records that is either complete or did not happen. The writes are still
+// the profile functions' writes, one per key. Around them, under the file's lock, the file's
+// bytes are kept, every write's result is checked, and the file is read back the way the profile
+// functions read it. Whatever goes wrong, the file gets its old bytes back.
 #pragma once
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 
 namespace store {
 
-// The reason given when the file read back does not hold what was written and the system
-// reported nothing (an application-defined error code).
+// The reason given when the file read back does not hold what was written, yet the system
+// reported no error. It is an application-defined error code.
 constexpr DWORD kFileNotAsWritten = 0x20000000u | 0x5A01u;
 
 enum class SaveResult { kSaved, kFailed, kNoMemory };
@@ -24,14 +24,15 @@ struct SaveFault {
 
 class CheckedSave {
 public:
-    // Saves the records of the present devices (normalised in place, as every save does) and
-    // checks the file. kFailed with the reason in `fault`, kNoMemory when the file's bytes or
-    // its reading do not fit into memory; the file is then put back as it was before this save. A call after
-    // one whose file could not be put back first puts it back.
+    // Saves the records of the present devices and checks the file. Like every save, it
+    // normalises the records in place. Returns kFailed with the reason in `fault`, or kNoMemory
+    // when the file's bytes or its reading do not fit into memory; in both cases the file is put
+    // back as it was before this save. If an earlier call could not put the file back, this call
+    // does that first.
     SaveResult Run(_JoystickSetting* const (&records)[kDeviceCount], const int (&present)[kDeviceCount],
                    SaveFault& fault);
-    // After a failed save that is given up: puts the file back once more where that failed.
-    // True when the file holds its bytes from before.
+    // For a failed save that the operator gives up: if putting the file back failed, try once
+    // more. True when the file holds its bytes from before.
     bool Undo();
 
 private:

@@ -1,4 +1,4 @@
-// Where a device record stands in RukFKey.ini: its section, and the five keys a save writes.
+// Where a device record is kept in RukFKey.ini: its section, and the five keys a save writes.
 #pragma once
 #include "ZOVazaRid_UI.h"
 
@@ -14,7 +14,7 @@ struct SectionName {
 constexpr int kSavedKeyCount = 5;
 struct SavedKey {
     const char* name;
-    int value;  // written as signed decimal, the idle time too
+    int value;  // written as signed decimal, even the unsigned idle time
 };
 void SavedKeys(const _JoystickSetting& r, SavedKey (&keys)[kSavedKeyCount]);
 

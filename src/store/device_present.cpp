@@ -18,8 +18,8 @@ int IsDevicePresent(int index) {
     const base::UniqueKey key(opened);
     char name[24] = "Port";
     ::strcat(name, base::Decimal(index + 1).c_str());
-    // Only the length matters: with a size of 0 the query reports the data's length (or leaves
-    // 0 for a missing value) whatever it returns, and never writes into the buffer.
+    // Only the length matters. With a size of 0, the query never writes into the buffer and
+    // reports the data's length, whatever it returns. A missing value leaves the size at 0.
     BYTE data[6] = {};
     DWORD size = 0;
     ::RegQueryValueExA(key.get(), name, nullptr, nullptr, data, &size);

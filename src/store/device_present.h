@@ -1,5 +1,5 @@
-// Whether control device `index` (0..7) is connected, from the length of its port value in the
-// host's registry settings. The key is only read.
+// Whether control device `index` (0..7) is connected. The length of its port value in the host's
+// registry settings tells. The key is only read, never written.
 #pragma once
 
 namespace store {

@@ -11,10 +11,10 @@ namespace store {
 
 namespace {
 
-// Every number is read as text and converted by the module's one number reader, so that a value
-// beyond the int range saturates instead of wrapping as the platform's integer read does. A key
-// whose value is empty or only blanks gives its default, as that integer read gives it: the
-// profile functions hand out "" for such a key, not the default text.
+// Every number is read as text and converted by the module's one number reader. A value beyond
+// the int range then saturates; the platform's own integer read would wrap it. A key whose value
+// is empty or only blanks gives its default, as the platform's integer read does. (The profile
+// functions return "" for such a key, not the default text.)
 int ReadInt(const SectionName& section, const char* key, int fallback) {
     char value[64];
     ::GetPrivateProfileStringA(section.text, key, base::Decimal(fallback).c_str(), value, sizeof value,

@@ -1,5 +1,5 @@
-// The device sections "ZoJoystick1".."ZoJoystick8" of RukFKey.ini: reading and saving one
-// device's record.
+// Reads and saves one device's record in its section of RukFKey.ini, "ZoJoystick1" to
+// "ZoJoystick8".
 #pragma once
 #include "ZOVazaRid_UI.h"
 #include "store/device_keys.h"
@@ -7,12 +7,12 @@
 namespace store {
 
 // The record of device `index` (0..7) as the file gives it, corrected by the record rules. Keys
-// that the record's state makes irrelevant are not read.
+// that do not matter in the record's state are not read.
 _JoystickSetting ReadDevice(int index);
 
-// Normalises `r` in place for saving and writes its five keys in file order, one profile write
-// each. False at the first write the platform refuses (GetLastError tells why); the keys after
-// it are not written then.
+// Normalises `r` in place for saving, then writes its five keys in file order, one profile write
+// each. Returns false at the first write the platform refuses (GetLastError tells why), and the
+// keys after it are not written.
 bool SaveDevice(int index, _JoystickSetting& r);
 
 }  // namespace store

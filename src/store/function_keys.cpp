@@ -11,7 +11,7 @@ namespace store {
 namespace {
 
 constexpr int kKeyCount = 8;
-// Profile texts are read into 260 bytes: at most 259 characters of a value count.
+// Profile texts are read into 260 bytes, so at most 259 characters of a value count.
 constexpr int kValueBuffer = 260;
 
 }  // namespace

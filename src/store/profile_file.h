@@ -1,5 +1,5 @@
-// The private-profile file of the device and function-key settings. Always the bare name, so
-// that the platform's profile functions resolve it (the Windows directory).
+// The profile file that holds the device and function-key settings. It is always given as a bare
+// name, so that the platform's profile functions find it (in the Windows directory).
 #pragma once
 
 namespace store {

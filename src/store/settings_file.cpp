@@ -13,18 +13,20 @@ constexpr wchar_t kProfileFileW[] = L"RukFKey.ini";
 
 bool Missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-// What a scanner, a backup or an editor replacing the file causes for a moment.
+// The errors a virus scanner, a backup or an editor that replaces the file cause for a moment.
 bool HeldByAnother(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
 
-// The system's reason for a failure it reported; never 0, so that a failure stays one.
+// The system's reason for a failure it reported. Never 0, so that a failure is never taken for
+// success.
 DWORD LastError() {
     const DWORD error = ::GetLastError();
     return error != 0 ? error : ERROR_GEN_FAILURE;
 }
 
-// The sharing the profile writer allows: a reader that holds the file stops none of ours either.
+// The same sharing the profile writer allows, so that our holding the file open for reading
+// blocks none of our own writes either.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE OpenForReading(const wchar_t* path) {
@@ -32,9 +34,10 @@ HANDLE OpenForReading(const wchar_t* path) {
                          nullptr);
 }
 
-// The lock's name: the session's namespace, then the path, folded to one case as the file system
-// folds it and with its backslashes (not allowed in a name) as slashes. A path too long for a name
-// keeps its end, after a hash of the whole.
+// The lock's name: the session's namespace, then the path. The path's letters A to Z are made
+// lower case, since file names ignore case, and its backslashes become slashes, since a name may
+// not hold them. When the path is too long for a name, the name holds a hash of the whole path
+// and then the path's end.
 constexpr wchar_t kLockPrefix[] = L"Local\\ZOVazaRid_UI settings ";
 constexpr size_t kLockPrefixLength = sizeof kLockPrefix / sizeof kLockPrefix[0] - 1;
 
@@ -42,7 +45,7 @@ void LockName(const wchar_t* path, wchar_t (&name)[MAX_PATH]) {
     const size_t length = ::wcslen(path);
     size_t at = 0;
     for (; at < kLockPrefixLength; ++at) name[at] = kLockPrefix[at];
-    // The hash and a space go first, but are known only once the whole path has been read.
+    // The hash and a space go first, but the hash is known only after the whole path is read.
     const size_t hashAt = at;
     const bool cut = kLockPrefixLength + length >= MAX_PATH;
     if (cut) at += 9;
@@ -63,9 +66,9 @@ void LockName(const wchar_t* path, wchar_t (&name)[MAX_PATH]) {
     name[hashAt + 8] = L' ';
 }
 
-// Reads a list of terminated texts, ended by an empty one, that the profile functions hand out
-// (the section names, or the lines of `section` where given) onto the end of `out`, and appends
-// the second terminator. False when memory ran out.
+// Appends to `out` a list that the profile functions return: the section names, or the lines of
+// `section` when it is given. The list is terminated texts ended by an empty one, so `out` gets
+// the second terminator too. False when memory ran out.
 bool ReadList(base::Array<wchar_t>& out, const wchar_t* section) {
     const size_t start = out.size();
     for (DWORD room = 1024;; room *= 2) {
@@ -75,24 +78,26 @@ bool ReadList(base::Array<wchar_t>& out, const wchar_t* section) {
         at[0] = at[1] = L'\0';
         const DWORD n = section ? ::GetPrivateProfileSectionW(section, at, room, kProfileFileW)
                                 : ::GetPrivateProfileSectionNamesW(at, room, kProfileFileW);
-        // A list that did not fit comes back cut, and its length as the room less two.
+        // A list that did not fit comes back cut, with the room less two as its length. Retry with
+        // twice the room.
         if (n + 2 >= room) {
             out.Shrink(start);
             continue;
         }
         size_t end = 0;
         while (end < n && at[end] != L'\0') end += ::wcslen(at + end) + 1;
-        // The list and its second terminator, in the room read into.
+        // Keep the list and its second terminator; give back the rest of the room.
         out.Shrink(start + end + 2);
         at[end] = at[end + 1] = L'\0';
         return true;
     }
 }
 
-// Longer lines are left to the profile functions, whose limits differ between systems.
+// A file with longer lines is left to the profile functions, whose limits differ between systems.
 constexpr size_t kPlainLineLimit = 1024;
 
-// A line of a plain file (see ReadPlain): 1 a header, 2 a key line, 0 neither.
+// What a line of a plain file is (see ReadPlain): 1 for a header, 2 for a key line, 0 when it is
+// neither, so the file is not plain.
 int PlainLine(const char* line, size_t n) {
     if (n == 0 || n > kPlainLineLimit || line[0] == ' ' || line[n - 1] == ' ') return 0;
     size_t eq = 0, brackets = 0;
@@ -104,7 +109,7 @@ int PlainLine(const char* line, size_t n) {
     }
     if (line[0] == '[')
         return n >= 3 && brackets == 2 && line[n - 1] == ']' && line[1] != ' ' && line[n - 2] != ' ';
-    // No key, a comment, or blanks or quotes around the '='.
+    // Not plain: no key, a comment, or blanks or quotes around the '='.
     if (eq == 0 || line[0] == ';' || line[0] == '#' || line[eq - 1] == ' ') return 0;
     if (eq + 1 < n && (line[eq + 1] == ' ' || line[eq + 1] == '"' || line[eq + 1] == '\'')) return 0;
     return 2;
@@ -148,14 +153,14 @@ DWORD SettingsLock::Take(const wchar_t* path) {
         wchar_t name[MAX_PATH];
         LockName(path, name);
         m_hMutex.reset(::CreateMutexW(nullptr, FALSE, name));
-        // Made by a process that gave it a narrower access: waiting is all that is needed.
+        // Another process made the mutex with narrower access rights. We only need to wait on it.
         if (!m_hMutex && ::GetLastError() == ERROR_ACCESS_DENIED)
             m_hMutex.reset(::OpenMutexW(SYNCHRONIZE, FALSE, name));
         if (!m_hMutex) return LastError();
     }
     switch (::WaitForSingleObject(m_hMutex.get(), kLockWaitMs)) {
     case WAIT_OBJECT_0:
-    case WAIT_ABANDONED:  // its holder ended in the middle; the file is what it left
+    case WAIT_ABANDONED:  // its holder died while holding it; the file is as it was left
         m_bHeld = true;
         return 0;
     case WAIT_TIMEOUT:
@@ -182,7 +187,7 @@ SettingsFileReader::SettingsFileReader(bool wait) {
         if (m_hFile) return;
         const DWORD error = LastError();
         if (Missing(error)) return;
-        // Not held while waiting: the other modules' reads and saves go on meanwhile.
+        // Release the lock while waiting, so that other modules can read and save meanwhile.
         m_lock.Release();
         if (!wait || !HeldByAnother(error) || ::GetTickCount() - start >= kHeldFileWaitMs) {
             m_dwFault = error;
@@ -204,7 +209,7 @@ DWORD FileImage::Read(const wchar_t* path) {
     if (!::GetFileSizeEx(file.get(), &size)) return LastError();
     if (size.QuadPart > 0x7FFFFFFF) return ERROR_NOT_ENOUGH_MEMORY;
     const DWORD want = static_cast<DWORD>(size.QuadPart);
-    // One byte more than the size: a file that grows while it is read shows as a short read.
+    // Ask for one byte more than the size, so that a file that grows while it is read shows up.
     char* at = m_arrBytes.Extend(want + 1);
     if (at == nullptr) return ERROR_NOT_ENOUGH_MEMORY;
     DWORD got = 0;
@@ -228,8 +233,8 @@ DWORD FileImage::Restore(const wchar_t* path) const {
         const DWORD error = LastError();
         return Missing(error) ? 0 : error;
     }
-    // Written over the file as it is, not after cutting it: on a full disk the blocks it holds are
-    // the room its old bytes need.
+    // Write over the file as it is; do not cut it first. On a full disk, the blocks the file
+    // already holds are the room its old bytes need.
     const base::UniqueFile file(
         ::CreateFileW(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return LastError();
@@ -270,7 +275,7 @@ DWORD ProfileView::ReadPlain(const FileImage& file) {
     Empty();
     const char* at = file.bytes();
     const char* const end = at + file.size();
-    // The lines take at most a character for each byte and the closing terminators.
+    // The lines take at most one character per byte, plus the closing terminators.
     if (!m_arrLines.Reserve(file.size() + 2)) return ERROR_NOT_ENOUGH_MEMORY;
     while (at < end) {
         const char* stop = static_cast<const char*>(::memchr(at, '\n', static_cast<size_t>(end - at)));
@@ -280,7 +285,7 @@ DWORD ProfileView::ReadPlain(const FileImage& file) {
         const size_t n = static_cast<size_t>(stop - at);
         switch (PlainLine(at, n)) {
         case 1:
-            // The lines of the section before end with a second terminator.
+            // End the previous section's lines with a second terminator.
             if (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0')) return ERROR_NOT_ENOUGH_MEMORY;
             if (!m_arrNameAt.Push(m_arrNames.size()) || !m_arrLinesAt.Push(m_arrLines.size()) ||
                 !AppendWide(m_arrNames, at + 1, n - 2))
@@ -297,7 +302,7 @@ DWORD ProfileView::ReadPlain(const FileImage& file) {
     }
     if (!m_arrNames.Push(L'\0') || (!m_arrNameAt.empty() && !m_arrLines.Push(L'\0')))
         return ERROR_NOT_ENOUGH_MEMORY;
-    // Two sections of one name read as one: such a file is the profile functions' to read.
+    // The profile functions read two sections of one name as one. Leave such a file to them.
     if (count() < 2) return 0;
     base::Array<const wchar_t*> sorted;
     const wchar_t** names = sorted.Extend(count());
