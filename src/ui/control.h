@@ -1,12 +1,12 @@
-// Thin wrapper of a child control's window handle. Holds no ownership: the dialog destroys
-// its controls.
+// A thin wrapper of a child control's window handle. It owns nothing: the dialog destroys its
+// controls.
 #pragma once
 #include <windows.h>
 
 namespace ui {
 
-// SendMessageW, out of line (ui/dialog_window.cpp), for every window the module talks to: the
-// module then carries one relocated call of the platform's function, not one for every site.
+// SendMessageW for every window the module talks to, out of line in ui/dialog_window.cpp. The DLL
+// then holds one call of the platform's function, with its relocation, instead of one per caller.
 LRESULT WINAPI SendTo(HWND window, UINT message, WPARAM wp, LPARAM lp);
 
 class Control {
@@ -21,7 +21,7 @@ public:
     explicit operator bool() const { return m_hWnd != nullptr; }
 
     void Enable(bool on) const { ::EnableWindow(m_hWnd, on ? TRUE : FALSE); }
-    // Sent as a wide message: a text that the message carries is a wide string.
+    // Sends a wide message, so any text the message carries is a wide string.
     LRESULT Send(UINT message, WPARAM wp = 0, LPARAM lp = 0) const { return SendTo(m_hWnd, message, wp, lp); }
 
 protected:

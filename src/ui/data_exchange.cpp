@@ -8,7 +8,7 @@ namespace {
 
 bool IsBlank(wchar_t c) { return c < 0x80 && base::IsBlank(static_cast<char>(c)); }
 
-// Digits with optional blanks around them and no more than an unsigned 32-bit value.
+// Accepts digits with optional blanks around them, up to the largest unsigned 32-bit value.
 bool ParseUnsigned(const wchar_t* text, unsigned& out) {
     const wchar_t* p = text;
     while (IsBlank(*p)) ++p;
@@ -39,10 +39,10 @@ void DataExchange::Text(int id, unsigned& value) {
         ::SetWindowTextW(control, digits);
         return;
     }
-    // A number needs no heap: what does not fit here is no unsigned number anyway.
+    // No heap is needed: a text that does not fit here is not an unsigned number anyway.
     wchar_t text[64] = L"";
     const int room = static_cast<int>(sizeof text / sizeof text[0]);
-    // Only a text that filled the buffer may have been cut; its length tells.
+    // Only a text that filled the buffer may have been cut. Its length tells whether it was.
     if (ui::SendTo(control, WM_GETTEXT, room, reinterpret_cast<LPARAM>(text)) >= room - 1 &&
         ui::SendTo(control, WM_GETTEXTLENGTH, 0, 0) >= room) {
         m_bFailed = true;

@@ -1,5 +1,5 @@
-// Moves values between a dialog's controls and its members in both directions, and binds
-// control wrappers to the dialog's controls on the first exchange.
+// Moves values between a dialog's controls and its members, in either direction. On the first
+// exchange it also binds the control wrappers to the dialog's controls.
 #pragma once
 #include <windows.h>
 
@@ -9,19 +9,19 @@ namespace ui {
 
 class DataExchange {
 public:
-    // `save`: from the controls into the members; otherwise into the controls.
+    // With `save`, values go from the controls into the members; otherwise into the controls.
     DataExchange(HWND dialog, bool save) : m_hDialog(dialog), m_bSave(save) {}
 
     bool saving() const { return m_bSave; }
-    // A value could not be read back; the exchange stops there.
+    // True when a value could not be read back. The exchange stops at that value.
     bool failed() const { return m_bFailed; }
 
-    // Binds `control` to control `id` once; later exchanges leave the binding alone.
+    // Binds `control` to control `id` once. Later exchanges leave the binding alone.
     template <class C>
     void Control(int id, C& control) {
         if (!m_bFailed && !control.hwnd()) control.Bind(m_hDialog, id);
     }
-    // An unsigned decimal number; reading fails on anything else, e.g. an empty text.
+    // An unsigned decimal number. Reading fails on anything else, such as an empty text.
     void Text(int id, unsigned& value);
 
 private:

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// The thread's active top-level window, so that a modal window opened by a host without naming
-// a parent still keeps the host's window disabled and stays in front of it.
+// The thread's active top-level window. A host may open a modal window without naming a parent;
+// with this owner, the window still keeps the host's window disabled and stays in front of it.
 inline HWND DefaultOwner() {
     HWND active = ::GetActiveWindow();
     return active ? ::GetAncestor(active, GA_ROOT) : nullptr;

@@ -20,7 +20,7 @@ INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 
 INT_PTR Dialog::Handle(UINT message, WPARAM wp, LPARAM lp) {
     if (message == WM_INITDIALOG) {
-        // Where the operator looks: over the owner, as the platform's own dialogs open.
+        // Open where the operator looks: over the owner, as the platform's own dialogs do.
         CentreWindow(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
         return OnInitDialog();
     }

@@ -8,7 +8,7 @@ namespace {
 
 int Clamp(int v, int low, int high) {
     if (v > high) v = high;
-    return v < low ? low : v;  // larger than the area: its top left stays inside
+    return v < low ? low : v;  // a window larger than the area keeps its top left inside
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Per-class message tables: each window class lists (message, control id, notification) ->
-// member handler in a static array and routes its commands and notifications through Route().
+// Message tables, one per class. Each window class lists, in a static array, which member handles
+// which (message, control id, notification), and routes its commands and notifications through
+// Route().
 #pragma once
 #include <windows.h>
 
@@ -7,14 +8,14 @@
 
 namespace ui {
 
-// What every table entry starts with, whatever the class: what it answers to.
+// The start of every table entry, whatever the class: the message the entry answers to.
 struct HandlerKey {
     WORD message;  // WM_COMMAND or WM_NOTIFY
     WORD id;       // control id (a dialog's controls have 16-bit ids)
     UINT code;     // notification code
 };
 
-// The handler, of the kind `message` says: an entry holds one of them.
+// The handler. The entry's `message` says which of the two kinds it is.
 template <class T>
 union HandlerFunction {
     constexpr HandlerFunction(void (T::*f)()) : command(f) {}
@@ -28,20 +29,20 @@ struct Handler : HandlerKey {
     HandlerFunction<T> function;
 };
 
-// BN_CLICKED, CBN_SELCHANGE, ... from control `id`.
+// A command such as BN_CLICKED or CBN_SELCHANGE from control `id`.
 template <class T>
 constexpr Handler<T> OnCommand(UINT id, UINT code, void (T::*f)()) {
     return {{WM_COMMAND, static_cast<WORD>(id), code}, HandlerFunction<T>(f)};
 }
 
-// WM_NOTIFY with `code` from control `id`; the handler sets the notification result.
+// WM_NOTIFY with `code` from control `id`. The handler sets the notification's result.
 template <class T>
 constexpr Handler<T> OnNotify(UINT id, UINT code, void (T::*f)(NMHDR*, LRESULT*)) {
     return {{WM_NOTIFY, static_cast<WORD>(id), code}, HandlerFunction<T>(f)};
 }
 
-// The first of `count` entries, `stride` bytes apart, that answers to the message; null for none.
-// Out of line, so that the search is there once for every class.
+// The first of `count` entries, `stride` bytes apart, that answers to the message, or null. It
+// is out of line, so that the DLL holds the search once, not once per class.
 const HandlerKey* FindHandler(const HandlerKey* first, size_t count, size_t stride, UINT message, WPARAM wp,
                               LPARAM lp);
 

@@ -13,9 +13,9 @@ int ListView::InsertColumn(int column, const wchar_t* title, int width) const {
 }
 
 bool ListView::SetItemCount(int count) const {
-    // The whole list is drawn once afterwards anyway.
+    // The caller draws the whole list once afterwards, so no invalidating here.
     if (!Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(count), LVSICF_NOINVALIDATEALL)) return false;
-    // A list that took fewer rows than asked would show, and answer for, a part only.
+    // A list that took fewer rows than asked would show only part of them, and report only those.
     return GetItemCount() == count;
 }
 

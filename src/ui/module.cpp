@@ -1,6 +1,7 @@
 #include "ui/module.h"
 
-// Provided by the linker: the DOS header at the start of this image, i.e. its instance handle.
+// The linker provides this: the DOS header at the start of this image, which is its instance
+// handle.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace ui {

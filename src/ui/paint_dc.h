@@ -1,4 +1,5 @@
-// The paint context of WM_PAINT (BeginPaint), ended at scope end on every way out.
+// The paint context of WM_PAINT (BeginPaint). EndPaint runs at the end of the scope, whichever way
+// it is left.
 #pragma once
 #include <windows.h>
 

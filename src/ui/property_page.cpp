@@ -31,7 +31,7 @@ void PropertyPage::Fail() {
 }
 
 INT_PTR CALLBACK PropertyPage::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    // The platform hands over its own copy of the page description.
+    // The platform hands over its own copy of the page description; our pointer is in lParam.
     PropertyPage* created = nullptr;
     if (message == WM_INITDIALOG && lp != 0)
         created = reinterpret_cast<PropertyPage*>(reinterpret_cast<const PROPSHEETPAGEW*>(lp)->lParam);

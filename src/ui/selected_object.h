@@ -1,4 +1,5 @@
-// Selects a GDI object into a device context and selects the previous one back at scope end.
+// Selects a GDI object into a device context, and selects the previous one back at the end of
+// the scope.
 #pragma once
 #include <windows.h>
 
@@ -15,7 +16,7 @@ public:
     SelectedObject& operator=(const SelectedObject&) = delete;
 
     // Selects the previous object back now. False when that failed: the object is then still
-    // selected and must not be deleted while the context lives.
+    // selected, and must not be deleted while the device context lives.
     bool Restore() {
         if (m_hPrevious == nullptr) return true;
         const HGDIOBJ back = ::SelectObject(m_hDC, m_hPrevious);

@@ -7,8 +7,8 @@
 namespace ui {
 namespace {
 
-// LoadStringW with a zero length hands out a pointer to the resource text itself, so any length
-// works without guessing a buffer size. Not terminated; 0 for a missing id.
+// LoadStringW with a length of zero returns a pointer to the resource text itself, so any length
+// works without guessing a buffer size. The text is not terminated. Returns 0 for a missing id.
 int ResourceText(UINT id, const wchar_t*& text) {
     text = nullptr;
     int n = ::LoadStringW(ModuleInstance(), id, reinterpret_cast<LPWSTR>(&text), 0);

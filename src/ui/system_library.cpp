@@ -13,7 +13,7 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
         path[n++] = *c;
     }
     path[n] = L'\0';
-    // The library's own imports are then looked for beside it, in the system folder, too.
+    // This makes the library's own imports be searched for beside it, in the system folder, too.
     return ::LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 

@@ -1,4 +1,4 @@
-// Device context of a window, released when the owner goes out of scope.
+// The device context of a window, released at the end of the scope.
 #pragma once
 #include <windows.h>
 
