@@ -4,10 +4,11 @@
 #   ZO_BUILD_COMMIT        the commit, 12 hex digits, or "unknown" outside a git checkout
 #   ZO_BUILD_DIRTY         1 when tracked files differ from that commit, else 0
 #   ZO_BUILD_ID            "<commit>" or "<commit>-dirty": the version resources' FileVersion
-#                          and ProductVersion read "1.0.0.0 (<build id>)"
+#                          and ProductVersion read "<version>.0 (<build id>)"
 # Run at every build; the header is rewritten only when it changes, so that a build of the same
 # tree rebuilds nothing. A tree without git history (a source archive) can name its commit with
 # -DZO_BUILD_COMMIT=<commit> at configure time (passed here as COMMIT).
+include(${CMAKE_CURRENT_LIST_DIR}/write_if_changed.cmake)
 set(commit "")
 set(dirty 0)
 find_program(GIT git)
@@ -41,10 +42,4 @@ set(text "// Written by cmake/build_id.cmake.
 #define ZO_BUILD_DIRTY ${dirty}
 #define ZO_BUILD_ID \"${id}\"
 ")
-set(old "")
-if(EXISTS ${OUT})
-  file(READ ${OUT} old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE ${OUT} "${text}")
-endif()
+zo_write_if_changed(${OUT} "${text}")

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kLinkId = 100;
+const COLORREF kPlainColour = RGB(0, 0, 0);
+const COLORREF kHoverColour = RGB(0, 0, 255);
 // German, with letters that the Cyrillic code page 1251 does not have: a control that went
 // through the ANSI functions there would measure and draw other characters.
 const wchar_t kText[] = L"Hilfe zum Ger\u00E4t \u00DF\u00DF\u00DF\u00DF\u00DF\u00DF";
@@ -79,6 +81,16 @@ protected:
         if (HWND popup = zt::FindHelpPopup()) ::DestroyWindow(popup);
         ::DestroyWindow(host_);
     }
+    // Configures the link as the device pages do: blue on hovering, 9-point Arial.
+    controls::HintLink::ConfigureResult Configure(const wchar_t* help) {
+        return link_.Configure(help, kHoverColour, 9, DEFAULT_CHARSET, L"Arial");
+    }
+    // The text is on the screen in `shown` and nowhere in `hidden`: black and blue tell plain
+    // from hovered.
+    void ExpectTextIn(COLORREF shown, COLORREF hidden) {
+        EXPECT_GT(zt::ScreenPixelsOf(static_, shown), 0);
+        EXPECT_EQ(zt::ScreenPixelsOf(static_, hidden), 0);
+    }
     void ClickLink() {
         POINT c = zt::CentreOf(static_);
         zt::MoveOnto(c);
@@ -94,8 +106,7 @@ protected:
 };
 
 TEST_F(HintLinkClass, ConfigureNeedsAWindow) {
-    EXPECT_EQ(link_.Configure(L"Text", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kNotReady);
+    EXPECT_EQ(Configure(L"Text"), controls::HintLink::kNotReady);
     EXPECT_FALSE(link_.ready());
 }
 
@@ -118,8 +129,7 @@ TEST_F(HintLinkClass, NeverConfiguredTakesNoCaptureKeepsTheCursorAndShowsNothing
 TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHovered) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     const SIZE extent = ArialExtent(kText, true);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, extent.cx);
@@ -127,29 +137,25 @@ TEST_F(HintLinkClass, TextModeFitsTheTextAndPaintsItInTheHoverColourOnlyWhileHov
     const RECT hot = {0, 0, extent.cx, extent.cy};
     EXPECT_TRUE(::EqualRect(&link_.hotRect(), &hot));
     zt::Pump(30);
-    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
-    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
+    ExpectTextIn(kPlainColour, kHoverColour);
 
     zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     EXPECT_EQ(::GetCapture(), static_);
     EXPECT_EQ(::GetCursor(), hand_);
-    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
+    ExpectTextIn(kHoverColour, kPlainColour);
 
     // Leaving repaints the owner's area under the text, and the text plain and black.
     zt::MoveOnto(POINT{110, 280});
     zt::Pump(30);
     EXPECT_EQ(::GetCapture(), nullptr);
-    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
+    ExpectTextIn(kPlainColour, kHoverColour);
 }
 
 TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetOwner(host_);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::Pump(30);
     ASSERT_TRUE(link_.hover());
@@ -158,15 +164,13 @@ TEST_F(HintLinkClass, LosingTheCaptureEndsTheHover) {
     ::SetCapture(host_);
     zt::Pump(30);
     EXPECT_FALSE(link_.hover());
-    EXPECT_EQ(zt::ScreenPixelsOf(static_, RGB(0, 0, 255)), 0);
-    EXPECT_GT(zt::ScreenPixelsOf(static_, RGB(0, 0, 0)), 0);
+    ExpectTextIn(kPlainColour, kHoverColour);
     ::ReleaseCapture();
 }
 
 TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     ::SetWindowTextW(static_, kLongerText);
     ::UpdateWindow(static_);
     zt::Pump(30);
@@ -178,8 +182,7 @@ TEST_F(HintLinkClass, ChangedWindowTextResizesTheControlOnTheNextPaint) {
 
 TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Ein Hilfetext"), controls::HintLink::kReady);
     ClickLink();
     HWND popup = zt::FindHelpPopup();
     ASSERT_NE(popup, nullptr);
@@ -193,8 +196,7 @@ TEST_F(HintLinkClass, TextModePopupHangsFiveBelowTheControl) {
 // left: no pop-up, and the press is still remembered.
 TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Ein Hilfetext"), controls::HintLink::kReady);
     zt::MoveOnto(zt::CentreOf(static_));
     zt::LeftDown();
     EXPECT_TRUE(link_.pressed());
@@ -208,7 +210,7 @@ TEST_F(HintLinkClass, ReleaseOutsideShowsNothingAndKeepsThePress) {
 
 TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"), controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L""), controls::HintLink::kReady);
     ClickLink();
     EXPECT_EQ(::GetCursor(), hand_);
     EXPECT_EQ(zt::FindHelpPopup(), nullptr);
@@ -217,8 +219,7 @@ TEST_F(HintLinkClass, EmptyHelpTextShowsNothing) {
 TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
     link_.SetIconMode(true);
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     RECT w = zt::WindowRect(static_);
     EXPECT_EQ(w.right - w.left, 250);
     EXPECT_EQ(w.bottom - w.top, 60);
@@ -234,8 +235,7 @@ TEST_F(HintLinkClass, IconModeWithoutIconPaintsTheTextButKeepsItsSize) {
 // A press that began elsewhere is no click, even when it is released over the hint.
 TEST_F(HintLinkClass, PressElsewhereReleasedOverTheHintShowsNothing) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Ein Hilfetext"), controls::HintLink::kReady);
     zt::MessageLog log(static_, {WM_LBUTTONDOWN, WM_LBUTTONUP});
     zt::MoveOnto(zt::ClientToScreenPoint(host_, 10, 150));
     zt::LeftDown();
@@ -256,7 +256,7 @@ TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
         g_realCreateFont = fonts.Original<decltype(&::CreateFontW)>("CreateFontW");
         g_fontCalls = 0;
         g_failFont = 2;  // the hover font is made first
-        result = link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial");
+        result = Configure(L"Ein Hilfetext");
         EXPECT_EQ(g_fontCalls, 2);
     }
     EXPECT_EQ(result, controls::HintLink::kNotReady);
@@ -271,8 +271,7 @@ TEST_F(HintLinkClass, NotReadyWithoutItsPlainFont) {
 // when it notices that it lost the activation.
 TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Ein Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Ein Hilfetext"), controls::HintLink::kReady);
     link_.ShowPopup();
     HWND first = zt::FindHelpPopup();
     ASSERT_NE(first, nullptr);
@@ -289,8 +288,7 @@ TEST_F(HintLinkClass, ASecondPopupReplacesTheFirst) {
 // the capture back and repaints again.
 TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     zt::Pump(30);
     const POINT centre = zt::CentreOf(static_);
     zt::MessageLog log(static_, {WM_PAINT, WM_CAPTURECHANGED});
@@ -314,8 +312,7 @@ TEST_F(HintLinkClass, HoverRepaintsOnEnteringAndLeavingOnly) {
 // sized for it. A text of another extent is.
 TEST_F(HintLinkClass, NewTextResizesOnlyForAnotherExtent) {
     ASSERT_TRUE(link_.Bind(host_, kLinkId));
-    ASSERT_EQ(link_.Configure(L"Hilfetext", RGB(0, 0, 255), 9, DEFAULT_CHARSET, L"Arial"),
-              controls::HintLink::kReady);
+    ASSERT_EQ(Configure(L"Hilfetext"), controls::HintLink::kReady);
     zt::Pump(30);
     zt::MessageLog log(static_, {WM_WINDOWPOSCHANGING});
     // The same letters in another order: the same extent.

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
+#include "endurance/host_file.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/held_file.h"
 #include "support/host_window.h"
 #include "support/message_box.h"
 #include "support/records.h"
@@ -20,36 +22,9 @@
 
 namespace {
 
-// Device 2's section between two of the host's own.
-const char kFile[] =
-    "[Host]\r\nName=Zentrale\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=300\r\n"
-    "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
-// What OK saves after the operator chose the RO-ZO keyboard for device 2.
-const char kSaved[] =
-    "[Host]\r\nName=Zentrale\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
-    "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
+const std::string kFile = zt::HostFile(0, 300);
+const std::string kSaved = zt::HostFileWithKeyboard();
 const _JoystickSetting kRead = {1, 3, 4, 0, 300};
-
-// RukFKey.ini held open by another program: by default one that shares it with nobody.
-class Holder {
-public:
-    void Hold(DWORD access = GENERIC_READ | GENERIC_WRITE, DWORD share = 0) {
-        zt::FlushIni();
-        handle_ = ::CreateFileA(zt::IniPath().c_str(), access, share, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(handle_, INVALID_HANDLE_VALUE);
-    }
-    void Release() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-    }
-    ~Holder() { Release(); }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
 
 std::string Utf8Path() { return zt::IniPath(); }  // the prefix's Windows folder is plain ASCII
 
@@ -73,7 +48,7 @@ protected:
     }
     zt::CleanStore clean_;
     zt::HostWindow host_;
-    Holder other_;
+    zt::HeldIni other_;
 };
 
 TEST_F(FileFault, HeldAtTheOpeningAsksBeforeAnyPageAndRetryReadsAgain) {
@@ -136,18 +111,18 @@ protected:
     // The operator chooses the RO-ZO keyboard and presses OK; by then the other program holds the
     // file. `answers` go to the save's messages; the program lets go before answer `release`.
     int Save(ZoJoystickSetting& store, std::vector<int> answers, size_t release) {
-        zt::MessageAnswerer answer(std::move(answers), [&](size_t i) {
-            if (i == release) other_.Release();
-        });
-        zt::DialogDriver driver([&](HWND sheet) {
-            zt::ClickItem(zt::CurrentPage(sheet), IDC_MODE_KEYBOARD);
-            other_.Hold(GetParam().access, GetParam().share);
-            zt::PressOk(sheet);
-        });
-        const int result = store.ZoUI_Joystick_DoModal(nullptr);
-        seen_ = answer.Finish();
-        EXPECT_TRUE(driver.ran());
-        return result;
+        return zt::RunDeviceSheet(
+            store,
+            [&](HWND sheet) {
+                zt::ClickItem(zt::CurrentPage(sheet), IDC_MODE_KEYBOARD);
+                other_.Hold(GetParam().access, GetParam().share);
+                zt::PressOk(sheet);
+            },
+            std::move(answers),
+            [&](size_t i) {
+                if (i == release) other_.Release();
+            },
+            seen_);
     }
     std::vector<zt::MessageAnswerer::Seen> seen_;
 };

@@ -71,17 +71,17 @@ protected:
     // The operator makes device 2 a dedicated monitor and presses OK; `answers` go to the
     // messages, and before answer `freeSpace` the filler is deleted.
     int Save(ZoJoystickSetting& store, std::vector<int> answers, size_t freeSpace) {
-        zt::MessageAnswerer answer(std::move(answers), [&](size_t i) {
-            if (i == freeSpace) ::DeleteFileA(filler_.c_str());
-        });
-        zt::DialogDriver driver([](HWND sheet) {
-            zt::ClickItem(zt::CurrentPage(sheet), IDC_DEDICATED);
-            zt::PressOk(sheet);
-        });
-        const int result = store.ZoUI_Joystick_DoModal(nullptr);
-        seen_ = answer.Finish();
-        EXPECT_TRUE(driver.ran());
-        return result;
+        return zt::RunDeviceSheet(
+            store,
+            [](HWND sheet) {
+                zt::ClickItem(zt::CurrentPage(sheet), IDC_DEDICATED);
+                zt::PressOk(sheet);
+            },
+            std::move(answers),
+            [&](size_t i) {
+                if (i == freeSpace) ::DeleteFileA(filler_.c_str());
+            },
+            seen_);
     }
 
     const std::string before_ = FileBefore();

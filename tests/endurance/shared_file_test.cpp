@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
+#include "endurance/host_file.h"
 #include "resource.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -28,14 +29,8 @@ namespace {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
 
-const char kFile[] =
-    "[Host]\r\nName=Zentrale\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=0\r\nVideoOut=4\r\nIdleTime=120\r\n"
-    "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
-const char kSaved[] =
-    "[Host]\r\nName=Zentrale\r\n"
-    "[ZoJoystick2]\r\nbMonopoly=1\r\nSelect=3\r\nWithZOKB=1\r\nVideoOut=4\r\nIdleTime=60\r\n"
-    "[ZoFunctionKey]\r\nZO_F1=3,4,5\r\n";
+const std::string kFile = zt::HostFile(0, 120);
+const std::string kSaved = zt::HostFileWithKeyboard();
 const _JoystickSetting kFromFile = {1, 3, 4, 0, 120};
 const _JoystickSetting kDefaults = {0, 1, 0, 1, 60};
 
@@ -58,15 +53,13 @@ protected:
     // module's messages, and `before(i)` runs before answer i.
     int SaveKeyboardMode(ZoJoystickSetting& store, std::vector<int> answers,
                          std::function<void(size_t)> before = nullptr) {
-        zt::MessageAnswerer answer(std::move(answers), std::move(before));
-        zt::DialogDriver driver([](HWND sheet) {
-            zt::ClickItem(zt::CurrentPage(sheet), IDC_MODE_KEYBOARD);
-            zt::PressOk(sheet);
-        });
-        const int result = store.ZoUI_Joystick_DoModal(nullptr);
-        seen_ = answer.Finish();
-        EXPECT_TRUE(driver.ran());
-        return result;
+        return zt::RunDeviceSheet(
+            store,
+            [](HWND sheet) {
+                zt::ClickItem(zt::CurrentPage(sheet), IDC_MODE_KEYBOARD);
+                zt::PressOk(sheet);
+            },
+            std::move(answers), std::move(before), seen_);
     }
 
     zt::CleanStore clean_;
@@ -203,7 +196,7 @@ const size_t kCutAt = std::string(kFile).find("bMonopoly") + 5;
 struct ReaderCase {
     const char* name;
     int answer;
-    const char* file;  // after the call
+    std::string file;  // after the call
     int result;
 };
 

@@ -1,5 +1,5 @@
 # The module and the host program carry the one version in their version resources, as the
-# operator's Explorer shows them, and the commit they were built from: "1.1.0.0 (<commit>)", with
+# operator's Explorer shows them, and the commit they were built from: "<version>.0 (<commit>)", with
 # "-dirty" after the commit when the tree had changes.
 #   -DFILES=<dll;exe> -DVERSION=<major.minor.patch> -DSOURCE=<source tree> -DTRIPLE=<mingw triple>
 find_program(GIT git)

@@ -7,7 +7,8 @@
 namespace zt {
 
 // The code page the test's Wine prefix is meant to have (ZO_EXPECTED_ACP, set by the build's
-// wine-run wrappers): 1252 in the main prefix, 1251 in the Cyrillic one; 0 outside them.
+// wine-run wrappers): 1252 in the main prefix, 1251 in the Cyrillic one, 932 in the Japanese one;
+// 0 outside them.
 UINT ExpectedCodePage();
 
 // Text written in code page 1252 (as the tests spell German: "Ger\xE4t"), as the wide text it

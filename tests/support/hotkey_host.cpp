@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-#include <cwchar>
+#include <algorithm>
 
 #include "resource.h"
 #include "support/driver.h"
+#include "support/text_calls.h"
 
 namespace zt {
 
@@ -56,45 +56,36 @@ int ColumnWidth(HWND list, int column) {
     return static_cast<int>(::SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0));
 }
 
-std::string ColumnTitle(HWND list, int column) {
-    char buf[256] = {};
-    LVCOLUMNA c = {};
-    c.mask = LVCF_TEXT;
-    c.pszText = buf;
-    c.cchTextMax = sizeof buf - 1;
-    if (!::SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&c))) return "(none)";
-    return buf;
-}
-
-std::wstring ColumnTitleW(HWND list, int column) {
-    wchar_t buf[256] = {};
-    LVCOLUMNW c = {};
+template <class Char>
+static std::basic_string<Char> ColumnTitleOf(HWND list, int column) {
+    Char buf[256] = {};
+    typename TextCalls<Char>::ListColumn c = {};
     c.mask = LVCF_TEXT;
     c.pszText = buf;
     c.cchTextMax = 255;
-    if (!::SendMessageW(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&c))) return L"(none)";
+    if (!TextCalls<Char>::Send(list, TextCalls<Char>::kGetListColumn, column, reinterpret_cast<LPARAM>(&c))) {
+        const char none[] = "(none)";
+        return std::basic_string<Char>(none, none + sizeof none - 1);
+    }
     return buf;
 }
 
-std::string ItemTextA(HWND list, int row, int column) {
-    std::vector<char> buf(512, '\x7f');
-    LVITEMA it = {};
+std::string ColumnTitle(HWND list, int column) { return ColumnTitleOf<char>(list, column); }
+std::wstring ColumnTitleW(HWND list, int column) { return ColumnTitleOf<wchar_t>(list, column); }
+
+template <class Char>
+static std::basic_string<Char> ItemTextOf(HWND list, int row, int column) {
+    std::vector<Char> buf(512, Char(0x7f));
+    typename TextCalls<Char>::ListItem it = {};
     it.iSubItem = column;
     it.pszText = buf.data();
     it.cchTextMax = static_cast<int>(buf.size());
-    ::SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&it));
-    return std::string(buf.data(), ::strnlen(buf.data(), buf.size()));
+    TextCalls<Char>::Send(list, TextCalls<Char>::kGetListItemText, row, reinterpret_cast<LPARAM>(&it));
+    return std::basic_string<Char>(buf.begin(), std::find(buf.begin(), buf.end(), Char(0)));
 }
 
-std::wstring ItemTextW(HWND list, int row, int column) {
-    std::vector<wchar_t> buf(512, L'\x7f');
-    LVITEMW it = {};
-    it.iSubItem = column;
-    it.pszText = buf.data();
-    it.cchTextMax = static_cast<int>(buf.size());
-    ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&it));
-    return std::wstring(buf.data(), ::wcsnlen(buf.data(), buf.size()));
-}
+std::string ItemTextA(HWND list, int row, int column) { return ItemTextOf<char>(list, row, column); }
+std::wstring ItemTextW(HWND list, int row, int column) { return ItemTextOf<wchar_t>(list, row, column); }
 
 int HeaderCount(HWND list) {
     HWND header = reinterpret_cast<HWND>(::SendMessageA(list, LVM_GETHEADER, 0, 0));

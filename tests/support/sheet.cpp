@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ZOVazaRid_UI.h"
@@ -10,6 +12,7 @@
 #include "support/driver.h"
 #include "support/pixels.h"
 #include "support/resources.h"
+#include "support/text_calls.h"
 
 namespace zt {
 
@@ -21,39 +24,39 @@ int RunDeviceSheet(const std::function<void(HWND sheet)>& script, HWND parent) {
     return result;
 }
 
-static HWND TabOf(HWND sheet) { return PropSheet_GetTabControl(sheet); }
-
-std::vector<std::string> TabTexts(HWND sheet) {
-    std::vector<std::string> out;
-    HWND tab = TabOf(sheet);
-    int n = TabCtrl_GetItemCount(tab);
-    for (int i = 0; i < n; ++i) {
-        char text[256] = {};
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        out.push_back(text);
-    }
-    return out;
+int RunDeviceSheet(ZoJoystickSetting& store, const std::function<void(HWND sheet)>& script,
+                   std::vector<int> answers, std::function<void(size_t)> before,
+                   std::vector<MessageAnswerer::Seen>& seen) {
+    MessageAnswerer answer(std::move(answers), std::move(before));
+    DialogDriver driver(script);
+    const int result = store.ZoUI_Joystick_DoModal(nullptr);
+    seen = answer.Finish();
+    EXPECT_TRUE(driver.ran()) << "the sheet never appeared";
+    return result;
 }
 
-std::vector<std::wstring> TabTextsW(HWND sheet) {
-    std::vector<std::wstring> out;
+static HWND TabOf(HWND sheet) { return PropSheet_GetTabControl(sheet); }
+
+template <class Char>
+static std::vector<std::basic_string<Char>> TabTextsOf(HWND sheet) {
+    std::vector<std::basic_string<Char>> out;
     HWND tab = TabOf(sheet);
     int n = TabCtrl_GetItemCount(tab);
     for (int i = 0; i < n; ++i) {
-        wchar_t text[256] = {};
-        TCITEMW item = {};
+        Char text[256] = {};
+        typename TextCalls<Char>::TabItem item = {};
         item.mask = TCIF_TEXT;
         item.pszText = text;
         item.cchTextMax = 256;
-        ::SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        TextCalls<Char>::Send(tab, TextCalls<Char>::kGetTabItem, static_cast<WPARAM>(i),
+                              reinterpret_cast<LPARAM>(&item));
         out.push_back(text);
     }
     return out;
 }
+
+std::vector<std::string> TabTexts(HWND sheet) { return TabTextsOf<char>(sheet); }
+std::vector<std::wstring> TabTextsW(HWND sheet) { return TabTextsOf<wchar_t>(sheet); }
 
 int SelectedTab(HWND sheet) { return TabCtrl_GetCurSel(TabOf(sheet)); }
 
@@ -68,47 +71,35 @@ HWND ShowTab(HWND sheet, int index) {
 void PressOk(HWND sheet) { Click(::GetDlgItem(sheet, IDOK)); }
 void PressCancel(HWND sheet) { Click(::GetDlgItem(sheet, IDCANCEL)); }
 
-std::vector<std::string> ComboItems(HWND combo) {
-    std::vector<std::string> out;
-    int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+template <class Char>
+static std::vector<std::basic_string<Char>> ComboItemsOf(HWND combo) {
+    std::vector<std::basic_string<Char>> out;
+    int n = static_cast<int>(TextCalls<Char>::Send(combo, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < n; ++i) {
-        char text[256] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        Char text[256] = {};
+        TextCalls<Char>::Send(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
         out.push_back(text);
     }
     return out;
 }
 
-std::vector<std::wstring> ComboItemsW(HWND combo) {
-    std::vector<std::wstring> out;
-    int n = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[256] = {};
-        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        out.push_back(text);
-    }
-    return out;
-}
+std::vector<std::string> ComboItems(HWND combo) { return ComboItemsOf<char>(combo); }
+std::vector<std::wstring> ComboItemsW(HWND combo) { return ComboItemsOf<wchar_t>(combo); }
 
-int TextWidth(HWND window, const std::string& text) {
+template <class Char>
+static int TextWidthOf(HWND window, const std::basic_string<Char>& text) {
     HDC dc = ::GetDC(window);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(window, WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(TextCalls<Char>::Send(window, WM_GETFONT, 0, 0)));
     SIZE size = {};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TextCalls<Char>::Extent(dc, text.c_str(), static_cast<int>(text.size()), &size);
     ::SelectObject(dc, old);
     ::ReleaseDC(window, dc);
     return size.cx;
 }
 
-int TextWidth(HWND window, const std::wstring& text) {
-    HDC dc = ::GetDC(window);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE size = {};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(window, dc);
-    return size.cx;
-}
+int TextWidth(HWND window, const std::string& text) { return TextWidthOf(window, text); }
+int TextWidth(HWND window, const std::wstring& text) { return TextWidthOf(window, text); }
 
 void ChooseComboItem(HWND combo, int index) {
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "ZOVazaRid_UI.h"
+#include "support/message_box.h"
+
 namespace zt {
 
 // Runs ZoUI_Joystick_DoModal on a fresh store with `script` inside the sheet; returns the call's
 // result and fails the test when the script never ran.
 int RunDeviceSheet(const std::function<void(HWND sheet)>& script, HWND parent = nullptr);
+// The same on `store`, while an operator answers the module's messages with `answers`
+// (`before(i)` runs ahead of answer i); every message shown goes to `seen`.
+int RunDeviceSheet(ZoJoystickSetting& store, const std::function<void(HWND sheet)>& script,
+                   std::vector<int> answers, std::function<void(size_t)> before,
+                   std::vector<MessageAnswerer::Seen>& seen);
 
 std::vector<std::string> TabTexts(HWND sheet);
 // The same through the wide message: what the tabs show on any code page.

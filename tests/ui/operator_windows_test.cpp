@@ -15,6 +15,7 @@
 #include "support/code_page.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/held_file.h"
 #include "support/host_window.h"
 #include "support/hotkey_host.h"
 #include "support/input.h"
@@ -34,23 +35,6 @@ RECT WorkAreaOf(HWND owner) {
 }
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// RukFKey.ini held by another program that shares it with nobody.
-class Holder {
-public:
-    void Hold() {
-        zt::FlushIni();
-        handle_ = ::CreateFileA(zt::IniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(handle_, INVALID_HANDLE_VALUE);
-    }
-    ~Holder() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
 
 // The settings-file message, seen from inside its modal loop on this thread: `script` runs once
 // for each message shown and must end it.
@@ -132,7 +116,7 @@ RECT OpenSheet() {
 
 RECT OpenMessage() {
     RECT seen = {};
-    Holder other;
+    zt::HeldIni other;
     other.Hold();
     MessageWatch watch([&](HWND message) {
         seen = zt::WindowRect(message);
@@ -144,14 +128,19 @@ RECT OpenMessage() {
     return seen;
 }
 
-class Placement : public ::testing::TestWithParam<std::tuple<PlaceCase, std::pair<const char*, Opener>>> {
-protected:
-    void SetUp() override {
+// Device 1 present with its record in the file, so that the sheet has a page and a save a file.
+struct Device1 {
+    Device1() {
         zt::WriteIni(
             "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
         zt::SetPresentDevices({1});
     }
     zt::CleanStore clean_;
+};
+
+class Placement : public ::testing::TestWithParam<std::tuple<PlaceCase, std::pair<const char*, Opener>>> {
+protected:
+    Device1 device1_;
 };
 
 TEST_P(Placement, OpensCentredOverItsOwnerAndWholeOnTheScreen) {
@@ -197,19 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Message : public ::testing::Test {
 protected:
-    void SetUp() override {
-        zt::WriteIni(
-            "[ZoJoystick1]\r\nbMonopoly=1\r\nSelect=1\r\nWithZOKB=1\r\nVideoOut=0\r\nIdleTime=60\r\n");
-        zt::SetPresentDevices({1});
-    }
-    zt::CleanStore clean_;
+    Device1 device1_;
 };
 
 // German buttons on any system; Enter retries, Escape cancels, the host stays disabled while it
 // shows and is enabled again after.
 TEST_F(Message, GermanButtonsEnterRetriesEscapeCancelsOwnerDisabledMeanwhile) {
     zt::HostWindow host;
-    Holder other;
+    zt::HeldIni other;
     other.Hold();
     std::vector<std::wstring> retry, cancel;
     std::vector<bool> hostEnabled;
@@ -238,7 +222,7 @@ TEST_F(Message, GermanButtonsEnterRetriesEscapeCancelsOwnerDisabledMeanwhile) {
 // A host window that was disabled before stays so; a window of the thread is disabled while the
 // message shows, whether it owns the message or not.
 TEST_F(Message, LeavesAnOwnerDisabledBeforeAsItWasAndDisablesOtherWindowsWithoutOne) {
-    Holder other;
+    zt::HeldIni other;
     other.Hold();
     {
         zt::HostWindow host;

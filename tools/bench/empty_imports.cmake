@@ -4,6 +4,7 @@
 # built DLL), so that loading it costs the loader the same binding work. The DLL's tables give
 # the plain names; the link needs the decorated ones, which the short import libraries' .def
 # files hold (CreateWindowExW@48 on x86); msvcrt's functions are not decorated.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/write_if_changed.cmake)
 execute_process(COMMAND ${READOBJ} --coff-imports ${DLL} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${READOBJ} failed on ${DLL}")
@@ -40,10 +41,4 @@ foreach(name IN LISTS names)
   math(EXPR i "${i} + 1")
 endforeach()
 string(APPEND text "extern \"C\" void* const* const zo_bench_imports[] = {\n${table}};\n")
-set(old "")
-if(EXISTS ${OUT})
-  file(READ ${OUT} old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE ${OUT} "${text}")
-endif()
+zo_write_if_changed(${OUT} "${text}")

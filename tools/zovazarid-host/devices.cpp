@@ -78,17 +78,14 @@ int RunDevices(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("devices takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor =
-        m.Member<CtorFn>(ZO_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ"));
-    auto dtor =
-        m.Member<DtorFn>(ZO_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ"));
+    const Module::Lifetime life = m.LifetimeOf("ZoJoystickSetting");
     auto doModal =
         m.Member<DoModalFn>(ZO_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
                                          "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z"));
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoJoystickSetting)];
-    auto* store = static_cast<ZoJoystickSetting*>(ctor(memory));
+    auto* store = static_cast<ZoJoystickSetting*>(life.ctor(memory));
     Out("before:\n");
     PrintDevices(*store);
     bool presentBefore = false;
@@ -134,7 +131,7 @@ int RunDevices(const Options& o) {
     }
     Out("after:\n");
     PrintDevices(*store);
-    dtor(store);
+    life.dtor(store);
     return result;
 }
 

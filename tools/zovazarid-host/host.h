@@ -1,6 +1,5 @@
 // What the files of the host program share: its exit codes and options, its output, and the
-// module's members as a Microsoft-ABI host calls them. Each command is a file of its own
-// (hotkeys.cpp, devices.cpp, keys.cpp); main.cpp reads the command line and runs one.
+// module's members as a Microsoft-ABI host calls them.
 #pragma once
 #include <windows.h>
 

@@ -52,8 +52,7 @@ int RunHotKeys(const Options& o) {
 
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoVazaRidUI@@QAE@XZ", "??0ZoVazaRidUI@@QEAA@XZ"));
-    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoVazaRidUI@@QAE@XZ", "??1ZoVazaRidUI@@QEAA@XZ"));
+    const Module::Lifetime life = m.LifetimeOf("ZoVazaRidUI");
     auto setCallBack =
         m.Member<SetCallBackFn>(ZO_DECORATED("?ZoUI_SetCallBack@ZoVazaRidUI@@QAEXP6GXPBDHPAPAD@Z@Z",
                                              "?ZoUI_SetCallBack@ZoVazaRidUI@@QEAAXP6AXPEBDHPEAPEAD@Z@Z"));
@@ -71,14 +70,14 @@ int RunHotKeys(const Options& o) {
     }
 
     alignas(8) unsigned char memory[sizeof(ZoVazaRidUI)];
-    void* ui = ctor(memory);
+    void* ui = life.ctor(memory);
     setCallBack(ui, PrintReply);
     int rc;
     {
         Watcher watch(o, Watcher::kHotKeys);
         rc = dialog(ui, "UI_DLG_VAZARID", nullptr, static_cast<int>(request.size()), request.data());
     }
-    dtor(ui);
+    life.dtor(ui);
     if (rc != 1) {
         Out("the module refused the dialog (%d)\n", rc);
         return kRefused;

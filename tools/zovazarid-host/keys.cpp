@@ -11,12 +11,11 @@ int RunKeys(const Options& o) {
     if (!o.args.empty()) return BadCommandLine("keys takes no arguments: ", o.args[0]);
     Module m;
     if (!m.Load(o.dll)) return kNoModule;
-    auto ctor = m.Member<CtorFn>(ZO_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ"));
-    auto dtor = m.Member<DtorFn>(ZO_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ"));
+    const Module::Lifetime life = m.LifetimeOf("ZoKeyboardData");
     if (!m.Complete()) return kNoModule;
 
     alignas(8) unsigned char memory[sizeof(ZoKeyboardData)];
-    auto* keys = static_cast<ZoKeyboardData*>(ctor(memory));
+    auto* keys = static_cast<ZoKeyboardData*>(life.ctor(memory));
     const ZoPtrArray& sets = keys->m_FunctionKeySets;
     Out("function-key table: %d sets (Value1,Value2,Value3 per key)\nset ", static_cast<int>(sets.m_nSize));
     for (int k = 1; k <= 8; ++k) Out(" %-13s", ("ZO_F" + std::to_string(k)).c_str());
@@ -32,7 +31,7 @@ int RunKeys(const Options& o) {
         Out("\n");
     }
     std::fflush(stdout);
-    dtor(keys);
+    life.dtor(keys);
     return kDone;
 }
 

@@ -37,6 +37,17 @@ public:
     }
     bool Complete() const { return !missing_; }
 
+    // The constructor and destructor of class `name`: their decorated names follow from the name.
+    struct Lifetime {
+        CtorFn ctor;
+        DtorFn dtor;
+    };
+    Lifetime LifetimeOf(const std::string& name) {
+        const std::string ctor = "??0" + name + ZO_DECORATED("@@QAE@XZ", "@@QEAA@XZ");
+        const std::string dtor = "??1" + name + ZO_DECORATED("@@QAE@XZ", "@@QEAA@XZ");
+        return {Member<CtorFn>(ctor.c_str()), Member<DtorFn>(dtor.c_str())};
+    }
+
 private:
     HMODULE handle_ = nullptr;
     bool missing_ = false;

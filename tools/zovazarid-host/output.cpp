@@ -13,9 +13,7 @@
 namespace host {
 namespace {
 
-// The module's texts and the user's hot-key names are in the ANSI code page. A console gets them
-// as UTF-16; a terminal or file whose locale is UTF-8 (Wine passes the Unix locale on) as UTF-8;
-// anything else as they are.
+// What a stream can show: ANSI bytes as they are, UTF-8, or UTF-16 through the console.
 enum class Charset { kAnsi, kUtf8, kConsole };
 
 bool LocaleIsUtf8() {
@@ -69,7 +67,6 @@ void VPrint(FILE* stream, DWORD stdHandle, const char* format, va_list args) {
 
 }  // namespace
 
-// Text that is wide already (the module's message), in the same charsets.
 void OutWide(const std::wstring& text) {
     static const Charset cs = CharsetOf(STD_OUTPUT_HANDLE);
     if (cs == Charset::kConsole) {

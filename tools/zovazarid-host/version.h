@@ -8,7 +8,7 @@ namespace host {
 // "<commit>" or "<commit>-dirty", from the build (cmake/build_id.cmake).
 const char* BuildId();
 
-// The FileVersion text of the version resource of `dll` ("1.0.0.0 (<commit>)"); empty when the
+// The FileVersion text of the version resource of `dll` ("<version>.0 (<commit>)"); empty when the
 // file has none.
 std::string FileVersionText(const char* dll);
 

@@ -73,8 +73,6 @@ BOOL CALLBACK CollectStaticText(HWND w, LPARAM param) {
     return TRUE;
 }
 
-// Watches for the next modal window of this thread from a thread timer, which its modal loop
-
 }  // namespace
 
 Watcher* Watcher::current_ = nullptr;
@@ -180,6 +178,7 @@ void Watcher::RunSheet(HWND sheet) {
 void Watcher::ShootHintPopup(HWND sheet) {
     HWND page = PropSheet_GetCurrentPageHwnd(sheet);
     HWND link = nullptr;
+    // IDC_HINT_JOYSTICK and IDC_HINT_KEYBOARD (res/resource.h): a host has no header with them.
     for (int id : {1344, 1345}) {
         HWND c = page ? ::GetDlgItem(page, id) : nullptr;
         if (c && ::IsWindowVisible(c)) {
