@@ -48,27 +48,23 @@ HIMAGELIST StateImages() {
     constexpr int kSide = 16;
     constexpr COLORREF kTransparent = RGB(255, 0, 0);
     const int side = ::GetSystemMetrics(SM_CXSMICON);
-    if (side <= kSide)
-        return ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1,
-                                      kTransparent, IMAGE_BITMAP, 0);
-    HIMAGELIST list = nullptr;
-    // Loaded grown to the size: growing repeats whole source pixels, so that the transparent red
-    // stays exactly red.
-    HBITMAP scaled = static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
-                                                       IMAGE_BITMAP, 2 * side, side, LR_CREATEDIBSECTION));
-    if (scaled) {
-        list = ::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1);
-        if (list && ::ImageList_AddMasked(list, scaled, kTransparent) < 0) {
-            ::ImageList_Destroy(list);
-            list = nullptr;
+    base::UniqueImageList list;
+    if (side > kSide) {
+        // Loaded grown to the size: growing repeats whole source pixels, so that the transparent
+        // red stays exactly red.
+        base::UniqueHandle<base::GdiObjectTraits<HBITMAP>> scaled(
+            static_cast<HBITMAP>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDB_CHECKBOX),
+                                              IMAGE_BITMAP, 2 * side, side, LR_CREATEDIBSECTION)));
+        if (scaled) {
+            list.reset(::ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, 2, 1));
+            if (list && ::ImageList_AddMasked(list.get(), scaled.get(), kTransparent) < 0) list.reset();
         }
-        ::DeleteObject(scaled);
     }
     // Marks at their own size rather than none.
-    if (list == nullptr)
-        list = ::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1,
-                                      kTransparent, IMAGE_BITMAP, 0);
-    return list;
+    if (!list)
+        list.reset(::ImageList_LoadImageA(ui::ModuleInstance(), MAKEINTRESOURCEA(IDB_CHECKBOX), kSide, 1,
+                                          kTransparent, IMAGE_BITMAP, 0));
+    return list.release();
 }
 
 }  // namespace
