@@ -2,7 +2,6 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/dialog_template.h"
 #include "ui/dialog_window.h"
 
 namespace ui {
@@ -11,7 +10,7 @@ class Dialog : public DialogWindow {
 public:
     explicit Dialog(UINT template_id) : m_nTemplate(template_id) {}
 
-    // Creates the window from (a copy of) the template and runs its modal loop; without a parent
+    // Creates the window from the template and runs its modal loop; without a parent
     // it is owned by the thread's active window, which stays disabled meanwhile. The window is a
     // Unicode window. Returns the value given to End, or -1 when the window cannot be made or its
     // set-up failed. What the platform returns when its loop ends for another reason (a quit
@@ -19,9 +18,6 @@ public:
     INT_PTR DoModal(HWND parent = nullptr);
 
 protected:
-    // Changes the copy of the template the window is made from, for a control that takes a
-    // style only when it is made. False ends DoModal with -1 before any window is made.
-    virtual bool ChangeTemplate(DialogTemplate&) { return true; }
     // The window exists and its controls are made; return TRUE to let the platform set focus.
     // A set-up that runs out of memory ends the dialog with -1 through End(-1).
     virtual BOOL OnInitDialog() { return TRUE; }
