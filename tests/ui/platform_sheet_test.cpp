@@ -1,7 +1,7 @@
-// What the platform's own modal property sheet and list view do here, which the module's sheet
-// loop and its copy of the hot-key template stand in for. Should one of these start to pass the
-// other way, the module's own code can give way to the platform's (docs/architecture.md, "The
-// platform's own, and where we keep ours").
+// What the platform's own modal property sheet and list view do here, where the module keeps code
+// of its own: its sheet's loop over a modeless sheet, and its hot-key list made again with
+// LVS_OWNERDATA. Should one of these start to fail, the platform's own may do the job now
+// (docs/architecture.md, "The platform's own, and where we keep ours").
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -122,7 +122,7 @@ TEST(PlatformModalSheet, EndedFromAnotherThreadWaitsForAPostedMessage) {
 }
 
 // A report list made without LVS_OWNERDATA does not take it later: the style is refused and the
-// list keeps rows of its own, so the module makes its hot-key list from a copy of the template.
+// list keeps rows of its own, so the hot-key dialog makes its list again with the style.
 TEST(PlatformListView, TakesNoOwnerDataStyleAfterItIsMade) {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES};
     ASSERT_TRUE(::InitCommonControlsEx(&classes));
