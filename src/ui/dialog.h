@@ -10,8 +10,8 @@ class Dialog : public DialogWindow {
 public:
     explicit Dialog(UINT template_id) : m_nTemplate(template_id) {}
 
-    // Creates the window from the template and runs its modal loop; without a parent
-    // it is owned by the thread's active window, which stays disabled meanwhile. The window is a
+    // Creates the window from the template and runs its modal loop; without a parent it is
+    // owned by the thread's active window, which stays disabled meanwhile. The window is a
     // Unicode window. Returns the value given to End, or -1 when the window cannot be made or its
     // set-up failed. What the platform returns when its loop ends for another reason (a quit
     // message) is not a confirmation.
