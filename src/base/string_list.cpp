@@ -5,7 +5,7 @@
 namespace base {
 
 bool StringList::Reserve(std::size_t count, std::size_t chars) {
-    return m_arrOffset.ReserveMore(count) && m_arrChars.ReserveMore(chars);
+    return FitsOffsets(chars) && m_arrOffset.ReserveMore(count) && m_arrChars.ReserveMore(chars);
 }
 
 bool StringList::Add(const char* text) { return Add(text, text ? ::strlen(text) : 0); }
@@ -19,7 +19,7 @@ bool StringList::Add(const char* text, std::size_t length) {
 
 char* StringList::Prepare(std::size_t capacity) {
     m_arrChars.Shrink(m_nCommitted);
-    if (capacity == static_cast<std::size_t>(-1)) return nullptr;
+    if (capacity == static_cast<std::size_t>(-1) || !FitsOffsets(capacity + 1)) return nullptr;
     return m_arrChars.Extend(capacity + 1);
 }
 
@@ -27,7 +27,7 @@ bool StringList::Commit(std::size_t length) {
     // Prepare gave room for at least the terminator. `length` comes from the caller and may be
     // anything, so check that it fits the prepared room.
     if (m_arrChars.size() <= m_nCommitted || length >= m_arrChars.size() - m_nCommitted) return false;
-    if (!m_arrOffset.Push(m_nCommitted)) {
+    if (!m_arrOffset.Push(static_cast<Offset>(m_nCommitted))) {
         m_arrChars.Shrink(m_nCommitted);
         return false;
     }

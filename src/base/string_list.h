@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "base/array.h"
 
@@ -12,6 +13,10 @@ namespace base {
 class StringList {
 public:
     static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) - 1;
+    // A text's place is a 32-bit offset, half a 64-bit pointer's room per text (the fixed cost of
+    // an entry weighs most against short names); a list holds at most this many characters, which
+    // is all a 32-bit process could hold anyway, and refuses more.
+    static constexpr std::size_t kMaxChars = UINT32_MAX;
 
     StringList() = default;
     // A list moved from is empty and usable.
@@ -64,10 +69,10 @@ public:
         m_arrChars.Shrink(m_nCommitted);
         if (!Reserve(count, chars)) return false;
         char* at = m_arrChars.Extend(chars);
-        std::size_t* offset = m_arrOffset.Extend(count);
+        Offset* offset = m_arrOffset.Extend(count);
         std::size_t committed = m_nCommitted;
         for (std::size_t i = 0; i < count; ++i) {
-            offset[i] = committed;
+            offset[i] = static_cast<Offset>(committed);
             const char* from = text(i);
             std::size_t n = 0;
             if (from != nullptr)
@@ -103,6 +108,13 @@ public:
     void Swap(StringList& other) noexcept;
 
 private:
+    using Offset = std::uint32_t;
+
+    // Whether `chars` more characters than the list holds keep every offset within 32 bits.
+    bool FitsOffsets(std::size_t chars) const {
+        if (sizeof(std::size_t) <= sizeof(Offset)) return true;  // the address space is the bound
+        return chars <= kMaxChars - m_arrChars.size();
+    }
     static std::size_t Length(const char* text, std::size_t limit) {
         if (text == nullptr) return 0;
         if (limit == kNoLimit) return ::strlen(text);
@@ -112,7 +124,7 @@ private:
     }
 
     Array<char> m_arrChars;
-    Array<std::size_t> m_arrOffset;
+    Array<Offset> m_arrOffset;
     std::size_t m_nCommitted = 0;  // characters of the texts kept, terminators included
 };
 

@@ -257,9 +257,13 @@ void HotKeyDialog::OnOK() {
     const size_t rows = m_arrRowEntry.size();
     const base::StringList& names = m_list.m_arrName;
     Reply reply;
-    // Room for the whole reply at once, its closing "END_QUERY" included.
-    bool built = reply.Reserve(rows * 2 + 4, names.chars() + rows * 2 + 64) &&
+    // Room for the whole reply at once, its closing "END_QUERY" included. The rows' marks point
+    // at one "0" and one "1": two bytes less per row at the peak, when the host holds the reply.
+    bool built = reply.Reserve(rows * 2 + 4, names.chars() + 64) &&
                  AppendReplyHead(reply, m_list.m_bLock, static_cast<int>(rows));
+    static const char kMarks[] = "0\0001";  // "0", then "1"
+    char* const marks = built ? reply.Append(kMarks, sizeof kMarks) : nullptr;
+    built = marks != nullptr;
     if (built && rows > 0) {
         // The entries' names in one copy; each row's name is where its entry's is, cut in place
         // to 259 characters, before a double-byte character that the cut would split.
@@ -274,7 +278,7 @@ void HotKeyDialog::OnOK() {
             char* name = copy + (own - from);
             if (static_cast<size_t>(next - own) > kNameBuffer)
                 name[CharBoundary(own, kNameBuffer - 1, m_bDoubleByte)] = '\0';
-            built = reply.Point(name) && reply.AddMark(Ticked(static_cast<int>(r)));
+            built = reply.Point(name) && reply.Point(marks + (Ticked(static_cast<int>(r)) ? 2 : 0));
         }
     }
     m_list.m_bLock = static_cast<int>(ui::SendTo(Item(IDC_HOTKEY_LOCK), BM_GETCHECK, 0, 0));

@@ -17,12 +17,6 @@ const char* TextOrEmpty(const char* s) { return s ? s : ""; }
 // proportion to the last request, and an empty request gives everything back.
 bool RoomFor(size_t room, size_t need) { return need > 0 && room >= need && room - need <= need; }
 
-// Whether a mark's text reads as a value that fits a byte at a glance: no text, or one digit,
-// as hosts send them ("0", "1"). A request with any other keeps its marks at their full width.
-bool ByteMark(const char* text) {
-    return text == nullptr || text[0] == '\0' || (text[0] >= '0' && text[0] <= '9' && text[1] == '\0');
-}
-
 }  // namespace
 
 void HotKeyList::Swap(HotKeyList& other) noexcept {
@@ -45,7 +39,7 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
         const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
         if (length + 1 >= base::StringList::kNoLimit - chars) return false;
         chars += length + 1;
-        wide = wide || !ByteMark(entries[2 * k + 1]);
+        wide = wide || !Marks::Small(entries[2 * k + 1]);
     }
     HotKeyList r;
     // A host mostly sends the same list again: the last request's room takes the new one where it
@@ -53,7 +47,7 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // afresh. Nothing can fail in that room; a request that needs new room leaves the last one
     // as it was until it is complete.
     if (RoomFor(out.m_arrName.charCapacity(), chars) && RoomFor(out.m_arrName.textCapacity(), count) &&
-        RoomFor(out.m_arrCheck.capacity(), wide ? count * sizeof(unsigned long) : count)) {
+        RoomFor(out.m_arrCheck.capacity(), Marks::Bytes(count, wide))) {
         r.Swap(out);
         r.m_arrName.Empty();
         r.m_arrCheck.Empty();

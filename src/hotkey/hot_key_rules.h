@@ -1,5 +1,7 @@
 // The request and reply rules of the hot-key dialog, free of any window.
 #pragma once
+#include <string.h>
+
 #include <utility>
 
 #include "base/array.h"
@@ -8,42 +10,80 @@
 
 namespace hotkey {
 
-// The marks of a request's entries, as the host sent them: a byte each where every mark fits
-// one, since hosts send 0 and 1 (the fixed cost of an entry weighs most against the short names
-// hosts send); all of a request's marks at their full width where one does not.
+// The marks of a request's entries, as the host sent them: the fixed cost of an entry weighs
+// most against the short names hosts send, and hosts send 0 and 1. Where pointers take 8 bytes
+// (the reply's pointers leave the least room there) each mark is a bit when every mark of the
+// request is 0 or 1; where they take 4, a byte when every mark is one digit (less code, as that
+// build is near its weight limit). All of a request's marks are at their full width where one
+// does not fit that.
 class Marks {
 public:
-    size_t size() const { return m_arrBytes.size() / Width(); }
+    static constexpr bool kBits = sizeof(void*) > 4;
+
+    size_t size() const {
+        return kBits ? m_nCount : m_arrBytes.size() / (m_bWide ? sizeof(unsigned long) : 1);
+    }
     // The room, in bytes.
     size_t capacity() const { return m_arrBytes.capacity(); }
-    unsigned long operator[](size_t k) const { return m_bWide ? Wide()[k] : m_arrBytes[k]; }
-    // `count` marks of 0, each a byte or, with `wide`, a full mark; false when memory ran out.
+    unsigned long operator[](size_t k) const {
+        if (m_bWide) return Wide()[k];
+        if (kBits) return (m_arrBytes[k / 8] >> (k % 8)) & 1u;
+        return m_arrBytes[k];
+    }
+    // Whether a mark that the host sent as this text fits a mark's small room: no text, or one
+    // digit (0 or 1 where marks are bits).
+    static bool Small(const char* text) {
+        return text == nullptr || text[0] == '\0' ||
+               (text[0] >= '0' && text[0] <= (kBits ? '1' : '9') && text[1] == '\0');
+    }
+    // The bytes `count` marks take, small or, with `wide`, full.
+    static size_t Bytes(size_t count, bool wide) {
+        return wide ? count * sizeof(unsigned long) : kBits ? (count + 7) / 8 : count;
+    }
+    // `count` marks of 0, each small or, with `wide`, full; false when memory ran out.
     bool Resize(size_t count, bool wide) {
         m_bWide = wide;
         m_arrBytes.Shrink(0);
-        return m_arrBytes.Extend(count * Width()) != nullptr || count == 0;
+        const size_t bytes = Bytes(count, wide);
+        unsigned char* at = m_arrBytes.Extend(bytes);
+        if (at == nullptr && bytes != 0) return false;
+        if (kBits) {
+            if (bytes != 0) ::memset(at, 0, bytes);  // Set changes one bit of a byte
+            m_nCount = count;
+        }
+        return true;
     }
-    // Mark `k` of those Resize made; a byte's room keeps the low byte (the caller knows it fits).
+    // Mark `k` of those Resize made; a small room keeps the low byte or bit (the caller knows
+    // the mark fits).
     void Set(size_t k, unsigned long mark) {
-        if (m_bWide)
+        if (m_bWide) {
             Wide()[k] = mark;
-        else
+        } else if (kBits) {
+            const unsigned bit = 1u << (k % 8);
+            m_arrBytes[k / 8] =
+                static_cast<unsigned char>(mark ? m_arrBytes[k / 8] | bit : m_arrBytes[k / 8] & ~bit);
+        } else {
             m_arrBytes[k] = static_cast<unsigned char>(mark);
+        }
     }
     // Drops the marks and keeps the room they had.
-    void Empty() { m_arrBytes.Shrink(0); }
+    void Empty() {
+        m_arrBytes.Shrink(0);
+        if (kBits) m_nCount = 0;
+    }
     void Swap(Marks& other) noexcept {
         m_arrBytes.Swap(other.m_arrBytes);
+        if (kBits) std::swap(m_nCount, other.m_nCount);
         std::swap(m_bWide, other.m_bWide);
     }
 
 private:
-    size_t Width() const { return m_bWide ? sizeof(unsigned long) : 1; }
     unsigned long* Wide() const {
         return reinterpret_cast<unsigned long*>(const_cast<unsigned char*>(m_arrBytes.begin()));
     }
 
     base::Array<unsigned char> m_arrBytes;
+    size_t m_nCount = 0;  // marks, where they are bits (their bytes do not say)
     bool m_bWide = false;
 };
 
@@ -82,8 +122,6 @@ public:
     // The next text: one in the room (a copy made by Append). The pointers may move as they grow,
     // the texts do not. False when memory ran out.
     bool Point(char* text) { return m_arrEntry.Push(text); }
-    // "1" or "0".
-    bool AddMark(bool ticked) { return Add(ticked ? "1" : "0"); }
     size_t size() const { return m_arrEntry.size(); }
     char** entries() { return m_arrEntry.begin(); }
     void Swap(Reply& other) noexcept {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/array.h"
 #include "base/handle.h"
@@ -62,6 +63,36 @@ void ReserveOfMoreThanTheAddressSpaceIsRefused() {
     FUZZ_CHECK(text.Assign("abc"));
     FUZZ_CHECK(!text.Append("x", kMax - 1) && !text.Assign("x", kMax - 1));
     FUZZ_CHECK(::strcmp(text.c_str(), "abc") == 0);
+}
+
+// A list's texts sit at 32-bit offsets: where the address space is wider, a text that would
+// end beyond them is refused before anything is allocated, and the list stays as it was.
+void TextsBeyondTheOffsetsAreRefused() {
+    if (sizeof(size_t) <= sizeof(uint32_t)) return;  // the address space is the bound there
+    const size_t beyond = static_cast<size_t>(UINT32_MAX) + 1;
+    base::StringList list;
+    FUZZ_CHECK(list.Add("ab"));
+    FUZZ_CHECK(list.Prepare(beyond - 3) == nullptr);  // 3 + (beyond - 3) + 1 characters
+    FUZZ_CHECK(!list.Reserve(1, beyond - 3 + 1));
+    FUZZ_CHECK(!list.AddMeasured(
+        1, [](size_t) { return "x"; }, beyond - 3 + 1));
+    FUZZ_CHECK(!list.Add("x", beyond - 3));
+    FUZZ_CHECK(Joined(list) == "ab|" && list.chars() == 3 && list.Add("cd") && Joined(list) == "ab|cd|");
+    // A request whose names would pass the offsets (257 names of 16 MB, one text) is refused as
+    // one that does not fit: the list before it stays.
+    hotkey::HotKeyList keys;
+    const char* earlier[] = {"1", "1", "F1", "1"};
+    FUZZ_CHECK(hotkey::ParseRequest(earlier, keys));
+    const std::string name(size_t{16} << 20, 'n');
+    const int count = 257;
+    std::vector<const char*> request{"0", "257"};
+    for (int k = 0; k < count; ++k) {
+        request.push_back(name.c_str());
+        request.push_back("1");
+    }
+    FUZZ_CHECK(!hotkey::ParseRequest(request.data(), keys));
+    FUZZ_CHECK(keys.m_bLock == 1 && keys.m_nCount == 1 && keys.m_arrName.size() == 1);
+    FUZZ_CHECK(::strcmp(keys.m_arrName[0], "F1") == 0 && keys.m_arrCheck[0] == 1);
 }
 
 // Doubling stops at the address space instead of wrapping to a small block.
@@ -138,6 +169,7 @@ int main() {
     } cases[] = {
         {"CommitOfAnyLengthStaysInsideWhatWasPrepared", CommitOfAnyLengthStaysInsideWhatWasPrepared},
         {"ReserveOfMoreThanTheAddressSpaceIsRefused", ReserveOfMoreThanTheAddressSpaceIsRefused},
+        {"TextsBeyondTheOffsetsAreRefused", TextsBeyondTheOffsetsAreRefused},
         {"GrowthNeverWraps", GrowthNeverWraps},
         {"TextAppendedToItselfAfterGrowing", TextAppendedToItselfAfterGrowing},
         {"ArrayAppendedToItselfAfterGrowing", ArrayAppendedToItselfAfterGrowing},

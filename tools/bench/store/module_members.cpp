@@ -8,6 +8,14 @@ namespace store_bench {
 
 using bench::Fail;
 
+// x64's decorated names say that a member has a 64-bit this and one calling convention (QEAA,
+// IEAA, PEA for pointers).
+#if defined(_WIN64)
+#define BENCH_DECORATED(x86, x64) x64
+#else
+#define BENCH_DECORATED(x86, x64) x86
+#endif
+
 Members FindMembers(HMODULE dll) {
     auto find = [dll](const char* name) {
         FARPROC p = ::GetProcAddress(dll, name);
@@ -15,13 +23,20 @@ Members FindMembers(HMODULE dll) {
         return reinterpret_cast<void*>(p);
     };
     Members m;
-    m.newSetting = reinterpret_cast<MemberFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
-    m.deleteSetting = reinterpret_cast<MemberFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
-    m.saveAll = reinterpret_cast<MemberFn>(find("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ"));
-    m.doModal =
-        reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
-    m.newKeyboard = reinterpret_cast<MemberFn>(find("??0ZoKeyboardData@@QAE@XZ"));
-    m.deleteKeyboard = reinterpret_cast<MemberFn>(find("??1ZoKeyboardData@@QAE@XZ"));
+    m.newSetting = reinterpret_cast<MemberFn>(
+        find(BENCH_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ")));
+    m.deleteSetting = reinterpret_cast<MemberFn>(
+        find(BENCH_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ")));
+    m.saveAll = reinterpret_cast<MemberFn>(
+        find(BENCH_DECORATED("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ",
+                             "?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IEAAXXZ")));
+    m.doModal = reinterpret_cast<DoModalFn>(
+        find(BENCH_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                             "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z")));
+    m.newKeyboard = reinterpret_cast<MemberFn>(
+        find(BENCH_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ")));
+    m.deleteKeyboard = reinterpret_cast<MemberFn>(
+        find(BENCH_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ")));
     return m;
 }
 
