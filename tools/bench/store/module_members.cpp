@@ -1,5 +1,5 @@
-// The module's members, found by their decorated Microsoft names as a host of that ABI binds
-// them, and the check that the module read what the bare side read.
+// The module's members, found by their decorated Microsoft names (x86 or x64) as a host of that
+// ABI binds them, and the check that the module read what the bare side read.
 #include <cstring>
 
 #include "store/store_bench.h"
@@ -15,13 +15,20 @@ Members FindMembers(HMODULE dll) {
         return reinterpret_cast<void*>(p);
     };
     Members m;
-    m.newSetting = reinterpret_cast<MemberFn>(find("??0ZoJoystickSetting@@QAE@XZ"));
-    m.deleteSetting = reinterpret_cast<MemberFn>(find("??1ZoJoystickSetting@@QAE@XZ"));
-    m.saveAll = reinterpret_cast<MemberFn>(find("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ"));
-    m.doModal =
-        reinterpret_cast<DoModalFn>(find("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z"));
-    m.newKeyboard = reinterpret_cast<MemberFn>(find("??0ZoKeyboardData@@QAE@XZ"));
-    m.deleteKeyboard = reinterpret_cast<MemberFn>(find("??1ZoKeyboardData@@QAE@XZ"));
+    m.newSetting = reinterpret_cast<MemberFn>(
+        find(ZO_BENCH_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ")));
+    m.deleteSetting = reinterpret_cast<MemberFn>(
+        find(ZO_BENCH_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ")));
+    m.saveAll = reinterpret_cast<MemberFn>(
+        find(ZO_BENCH_DECORATED("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ",
+                                "?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IEAAXXZ")));
+    m.doModal = reinterpret_cast<DoModalFn>(
+        find(ZO_BENCH_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                                "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z")));
+    m.newKeyboard = reinterpret_cast<MemberFn>(
+        find(ZO_BENCH_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ")));
+    m.deleteKeyboard = reinterpret_cast<MemberFn>(
+        find(ZO_BENCH_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ")));
     return m;
 }
 
