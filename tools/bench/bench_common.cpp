@@ -46,6 +46,27 @@ double Us(LONGLONG ticks) { return 1e6 * static_cast<double>(ticks) / static_cas
 
 double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string WithOtherSections(std::string file, size_t bytes) {
+    char section[512];
+    for (int s = 1; file.size() < bytes; ++s) {
+        const int n = std::snprintf(
+            section, sizeof section,
+            "[Kamera%05d]\r\nName=Kamera %05d Eingang Nord\r\nAdresse=192.168.%d.%d\r\nPort=%d\r\n"
+            "Benutzer=operator%d\r\nAufloesung=1920x1080\r\nBildrate=25\r\nKompression=H.264\r\n"
+            "Vorschau=1\r\nAufzeichnung=%d\r\nSpeicherort=D:\\Aufnahmen\\Kamera%05d\r\n"
+            "Bewegung=%d\r\nZone=%d,%d,%d,%d\r\n",
+            s, s, s / 250 % 250, s % 250, 8000 + s % 1000, s % 17, s % 2, s, s % 3, s % 7, s % 11, 640, 480);
+        file.append(section, static_cast<size_t>(n));
+    }
+    return file;
+}
+
 void PrintFigure(const char* work, double module, double bare, const char* unit, double goal,
                  const char* note) {
     std::printf("figure\t%s\t%.1f\t%.1f\t%s\t%.2f\t%.2f\t%s\n", work, module, bare, unit,

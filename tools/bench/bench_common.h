@@ -21,6 +21,12 @@ double Us(LONGLONG ticks);
 
 // Minimum of a series of runs; the minimum is the figure least disturbed by the machine.
 double Min(const std::vector<double>& v);
+// The median, which shows whether the minimum was one lucky run.
+double Median(std::vector<double> v);
+
+// `file` followed by other programs' sections of a dozen keys each up to `bytes`, as a host's
+// settings file holds them.
+std::string WithOtherSections(std::string file, size_t bytes);
 
 // One line of the table: the module's figure, the bare platform's, the unit, the goal for their
 // ratio and a remark. scripts/bench collects the lines of every benchmark.

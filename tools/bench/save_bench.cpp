@@ -46,21 +46,7 @@ const std::string kSmallFile =
     "[ZoFunctionKey5]\r\nZO_F1=501,511,521\r\nZO_F8=508,518,528\r\n";
 
 // The devices' sections, then other programs' sections up to `bytes`.
-std::string SampleFile(size_t bytes) {
-    std::string file = kSmallFile;
-    char section[512];
-    for (int s = 1; file.size() < bytes; ++s) {
-        const int n = std::snprintf(
-            section, sizeof section,
-            "[Kamera%05d]\r\nName=Kamera %05d Eingang Nord\r\nAdresse=192.168.%d.%d\r\nPort=%d\r\n"
-            "Benutzer=operator%d\r\nAufloesung=1920x1080\r\nBildrate=25\r\nKompression=H.264\r\n"
-            "Vorschau=1\r\nAufzeichnung=%d\r\nSpeicherort=D:\\Aufnahmen\\Kamera%05d\r\n"
-            "Bewegung=%d\r\nZone=%d,%d,%d,%d\r\n",
-            s, s, s / 250 % 250, s % 250, 8000 + s % 1000, s % 17, s % 2, s, s % 3, s % 7, s % 11, 640, 480);
-        file.append(section, static_cast<size_t>(n));
-    }
-    return file;
-}
+std::string SampleFile(size_t bytes) { return bench::WithOtherSections(kSmallFile, bytes); }
 
 // Records that differ from the sample in most fields, so that a save changes the file.
 void EditedRecords(_JoystickSetting (&records)[kDevices]) {
@@ -89,12 +75,6 @@ void BareSave(_JoystickSetting (&records)[kDevices]) {
             ::WritePrivateProfileStringA(section, keys[k], value, kIni);
         }
     }
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The file as each run starts with it: written afresh and out of the profile functions' cache.
@@ -169,14 +149,14 @@ int main(int argc, char** argv) {
         std::snprintf(work, sizeof work, "checked save alone, %s file, 8 present devices (min)", size.name);
         bench::PrintFigure(work, bench::Min(a), bench::Min(b), "ms", 1.05, note);
         std::snprintf(work, sizeof work, "  the same, median of the runs");
-        bench::PrintFigure(work, Median(a), Median(b), "ms", 1.05);
+        bench::PrintFigure(work, bench::Median(a), bench::Median(b), "ms", 1.05);
         a.clear();
         b.clear();
         bench::Alternate(n, bareSave, bareSave, a, b);  // checked against the module's last save
         std::snprintf(work, sizeof work, "bare vs bare: save, %s file (min)", size.name);
         bench::PrintNoise(work, bench::Min(a), bench::Min(b), "ms");
         std::snprintf(work, sizeof work, "bare vs bare: save, %s file (median)", size.name);
-        bench::PrintNoise(work, Median(a), Median(b), "ms");
+        bench::PrintNoise(work, bench::Median(a), bench::Median(b), "ms");
     }
     zt::RemoveIni();
     return 0;

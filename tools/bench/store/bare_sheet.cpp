@@ -117,6 +117,23 @@ INT_PTR CALLBACK BarePageProc(HWND page, UINT msg, WPARAM, LPARAM lp) {
     return FALSE;
 }
 
+// The sheet where the module places its own: centred in the primary monitor's work area, as the
+// module centres a sheet that has no owner. The same windows in the same place, and the same
+// move before they are shown.
+int CALLBACK BareSheetCallback(HWND sheet, UINT message, LPARAM) {
+    if (message != PSCB_INITIALIZED) return 0;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    ::GetMonitorInfoW(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &mi);
+    RECT own = {};
+    ::GetWindowRect(sheet, &own);
+    const RECT& area = mi.rcWork;
+    const int width = own.right - own.left, height = own.bottom - own.top;
+    ::SetWindowPos(sheet, nullptr, (area.left + area.right - width) / 2,
+                   (area.top + area.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
 }  // namespace
 
 int BareSheet(Devices& d) {
@@ -140,7 +157,8 @@ int BareSheet(Devices& d) {
     }
     PROPSHEETHEADERW h = {};
     h.dwSize = sizeof h;
-    h.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
+    h.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_USECALLBACK;
+    h.pfnCallback = &BareSheetCallback;
     h.hInstance = g_dll;
     h.pszCaption = title;
     h.nPages = static_cast<UINT>(n);

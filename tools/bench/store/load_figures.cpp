@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,21 @@ namespace {
 using bench::Fail;
 using bench::Now;
 
-const char kEmptyDll[] = "bench_empty.dll";
-const char kEmptyLinesDll[] = "bench_empty_lines.dll";
-const char kEmptyImportsDll[] = "bench_empty_imports.dll";
-// The load goal is the module's own load work: against the empty DLL that writes the two lines
-// and imports what the module imports. The two plainer empty DLLs show what the lines and the
-// imports cost, with no goal.
+// The empty DLLs a load is compared with: how the table names each, and whether the load goal
+// holds against it. The load goal is the module's own load work: against the empty DLL that
+// writes the two lines and imports what the module imports. The two plainer empty DLLs show what
+// the lines and the imports cost, with no goal.
+struct EmptyDll {
+    const char* file;
+    const char* against;  // "<work> vs ..."
+    const char* itself;   // its noise: "... vs itself"
+    bool goal;
+};
+const EmptyDll kEmptyDlls[] = {
+    {"bench_empty.dll", "empty DLL (same flags and run time, stripped)", "empty", false},
+    {"bench_empty_lines.dll", "empty DLL writing the two lifecycle lines", "empty (lines)", false},
+    {"bench_empty_imports.dll", "empty DLL with the lines and the module's imports", "empty (imports)", true},
+};
 const double kLoadGoal = 1.10;
 
 // Private bytes above what the process held before a load: the most while the DLL was loaded,
@@ -61,65 +72,67 @@ double FirstLoad(const std::string& dll, int& shell32) {
     return us;
 }
 
+// One way of loading, timed for a DLL given by its name or path: how many runs, what the table
+// calls it, and what it found out about the module's loads (a remark of the figure).
+struct Loading {
+    const char* work;
+    const char* noise;
+    int runs;
+    std::function<double(const std::string& dll, bool module)> time;
+    std::function<std::string()> remark;
+};
+
+// The module against each empty DLL in turn, the minimum and the median of `loading.runs` each,
+// with the empty DLL against itself in the same rotation.
+void CompareWithEmptyDlls(const Loading& loading, const std::function<std::string(const char*)>& name) {
+    for (const EmptyDll& empty : kEmptyDlls) {
+        std::vector<double> a, b, n;
+        const std::string module = name(kModule), other = name(empty.file);
+        Rotate(
+            loading.runs, [&] { return loading.time(module, true); },
+            [&] { return loading.time(other, false); }, a, b, n);
+        const double goal = empty.goal ? kLoadGoal : 0;
+        const std::string work = std::string(loading.work) + " vs " + empty.against;
+        const std::string remark = loading.remark ? loading.remark() : std::string();
+        bench::PrintFigure((work + " (min)").c_str(), bench::Min(a), bench::Min(b), "us", goal,
+                           remark.c_str());
+        bench::PrintFigure("  the same, median of the runs", bench::Median(a), bench::Median(b), "us", goal);
+        const std::string noise = std::string(empty.itself) + " vs itself, same rotation: " + loading.noise;
+        bench::PrintNoise((noise + " (min)").c_str(), bench::Min(b), bench::Min(n), "us");
+        bench::PrintNoise((noise + " (median)").c_str(), bench::Median(b), bench::Median(n), "us");
+    }
+}
+
 }  // namespace
 
 void MeasureLoading(int runs) {
-    std::vector<double> a, b, n;
-    // 5. Load and unload, only meaningful where freeing really unloads: against the empty DLL,
-    // and against the empty DLL that writes the module's two lifecycle lines, whose cost is the
-    // platform's debug-output path.
     if (::GetModuleHandleA(kModule)) Fail("%s stays loaded after FreeLibrary", kModule);
-    for (const char* empty : {kEmptyDll, kEmptyLinesDll, kEmptyImportsDll}) {
-        const bool lines = empty == kEmptyLinesDll;
-        const bool imports = empty == kEmptyImportsDll;
-        a.clear();
-        b.clear();
-        n.clear();
-        LoadMemory moduleMemory, emptyMemory;
-        Rotate(
-            runs * 4, [&] { return LoadAndFree(kModule, moduleMemory); },
-            [&] { return LoadAndFree(empty, emptyMemory); }, a, b, n);
-        bench::PrintFigure(
-            imports ? "LoadLibraryA + FreeLibrary vs empty DLL with the lines and the module's imports"
-            : lines ? "LoadLibraryA + FreeLibrary vs empty DLL writing the two lifecycle lines"
-                    : "LoadLibraryA + FreeLibrary vs empty DLL (same flags and run time, stripped)",
-            bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0);
-        bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: load + unload"
-                          : lines ? "empty (lines) vs itself, same rotation: load + unload"
-                                  : "empty vs empty, same rotation: load + unload",
-                          bench::Min(b), bench::Min(n), "us");
-        if (!lines && !imports) {
-            bench::PrintMemory("load + unload vs empty DLL: private bytes", moduleMemory.peak_kb,
-                               emptyMemory.peak_kb, moduleMemory.kept_kb, emptyMemory.kept_kb);
-            bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", moduleMemory.heap_peak_kb,
-                               emptyMemory.heap_peak_kb, moduleMemory.heap_kept_kb, emptyMemory.heap_kept_kb);
-        }
-    }
+    // 5. Load and unload, in this process (only meaningful where freeing really unloads); the
+    // memory against the plain empty DLL.
+    std::map<std::string, LoadMemory> memory;  // by DLL, over all its loads
+    CompareWithEmptyDlls(
+        {"LoadLibraryA + FreeLibrary", "load + unload", runs * 4,
+         [&](const std::string& dll, bool) { return LoadAndFree(dll.c_str(), memory[dll]); }, nullptr},
+        [](const char* dll) { return std::string(dll); });
+    const LoadMemory& module = memory[kModule];
+    const LoadMemory& empty = memory[kEmptyDlls[0].file];
+    bench::PrintMemory("load + unload vs empty DLL: private bytes", module.peak_kb, empty.peak_kb,
+                       module.kept_kb, empty.kept_kb);
+    bench::PrintMemory("load + unload vs empty DLL: heap bytes in use", module.heap_peak_kb,
+                       empty.heap_peak_kb, module.heap_kept_kb, empty.heap_kept_kb);
 
-    // 6. The first load in a host without SHELL32, against both empty DLLs.
-    const std::string modulePath = bench::Beside(kModule);
-    for (const char* empty : {kEmptyDll, kEmptyLinesDll, kEmptyImportsDll}) {
-        const bool lines = empty == kEmptyLinesDll;
-        const bool imports = empty == kEmptyImportsDll;
-        a.clear();
-        b.clear();
-        n.clear();
-        int shellModule = 0, shellEmpty = 0;
-        const std::string emptyPath = bench::Beside(empty);
-        Rotate(
-            runs > 15 ? runs : 15, [&] { return FirstLoad(modulePath, shellModule); },
-            [&] { return FirstLoad(emptyPath, shellEmpty); }, a, b, n);
-        bench::PrintFigure(
-            imports ? "first load in a host without SHELL32 vs empty DLL with the lines and imports"
-            : lines ? "first load in a host without SHELL32 vs empty DLL writing the lines"
-                    : "first load in a host without SHELL32 vs empty DLL",
-            bench::Min(a), bench::Min(b), "us", imports ? kLoadGoal : 0,
-            shellModule ? "the load maps SHELL32" : "SHELL32 not mapped by the load");
-        bench::PrintNoise(imports ? "empty (imports) vs itself, same rotation: first load"
-                          : lines ? "empty (lines) vs itself, same rotation: first load"
-                                  : "empty vs empty, same rotation: first load",
-                          bench::Min(b), bench::Min(n), "us");
-    }
+    // 6. The first load in a host without SHELL32, one process per load.
+    int shell32 = 0;
+    CompareWithEmptyDlls(
+        {"first load in a host without SHELL32", "first load", runs > 15 ? runs : 15,
+         [&](const std::string& dll, bool module) {
+             int mapped = 0;
+             const double us = FirstLoad(dll, mapped);
+             if (module) shell32 |= mapped;
+             return us;
+         },
+         [&] { return std::string(shell32 ? "the load maps SHELL32" : "SHELL32 not mapped by the load"); }},
+        [](const char* dll) { return bench::Beside(dll); });
 }
 
 }  // namespace store_bench

@@ -1,9 +1,54 @@
-// Timing and memory: the private and heap bytes of the process, and the rotation that gives
-// every figure its noise.
+// Timing and memory: the thread's CPU time and the private and heap bytes of the process.
+#include <cstring>
+
 #include "store/store_bench.h"
 #include "support/process_resources.h"
 
 namespace store_bench {
+namespace {
+
+// Wine on Linux, where the thread's CPU clock can be read from the kernel itself.
+bool OnWineLinux() {
+    typedef void(__cdecl * HostVersionFn)(const char** sysname, const char** release);
+    auto hostVersion = reinterpret_cast<HostVersionFn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_host_version")));
+    const char *sysname = nullptr, *release = nullptr;
+    if (hostVersion) hostVersion(&sysname, &release);
+    return sysname && std::strcmp(sysname, "Linux") == 0;
+}
+
+// clock_gettime(CLOCK_THREAD_CPUTIME_ID) as a Linux system call, in milliseconds.
+double LinuxThreadCpuMs() {
+#if defined(_WIN64)
+    struct {
+        long long sec, nsec;
+    } ts = {};
+    long long r;
+    asm volatile("syscall" : "=a"(r) : "0"(228LL), "D"(3LL), "S"(&ts) : "rcx", "r11", "memory");
+#else
+    struct {
+        long sec, nsec;
+    } ts = {};
+    long r;
+    asm volatile("int $0x80" : "=a"(r) : "0"(265), "b"(3), "c"(&ts) : "memory");
+#endif
+    return r == 0 ? static_cast<double>(ts.sec) * 1e3 + static_cast<double>(ts.nsec) / 1e6 : 0.0;
+}
+
+}  // namespace
+
+// Wine counts a thread's times in whole clock ticks (10 ms), as coarse as a step of the sheet;
+// there the kernel's own clock of the thread is read instead.
+double ThreadCpuMs() {
+    static const bool wineLinux = OnWineLinux();
+    if (wineLinux) return LinuxThreadCpuMs();
+    FILETIME created, exited, kernel, user;
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ms = [](const FILETIME& f) {
+        return static_cast<double>(static_cast<ULONGLONG>(f.dwHighDateTime) << 32 | f.dwLowDateTime) / 1e4;
+    };
+    return ms(kernel) + ms(user);
+}
 
 double HeapKb() { return static_cast<double>(zt::HeapBytesInUse()) / 1024.0; }
 
@@ -19,34 +64,6 @@ double PrivateKb() {
         p = next;
     }
     return static_cast<double>(sum) / 1024.0;
-}
-
-// Runs `module`, `bare` and `bare` again `runs` times each, in a rotation that changes which goes
-// first, after one warm-up of each: the two bare series measure the machine's noise in the very
-// rotation that measures the module.
-void Rotate(int runs, const std::function<double()>& module, const std::function<double()>& bare,
-            std::vector<double>& tm, std::vector<double>& tb, std::vector<double>& tn) {
-    module();
-    bare();
-    for (int r = 0; r < runs; ++r) {
-        switch (r % 3) {
-        case 0:
-            tm.push_back(module());
-            tb.push_back(bare());
-            tn.push_back(bare());
-            break;
-        case 1:
-            tb.push_back(bare());
-            tn.push_back(bare());
-            tm.push_back(module());
-            break;
-        default:
-            tn.push_back(bare());
-            tm.push_back(module());
-            tb.push_back(bare());
-            break;
-        }
-    }
 }
 
 }  // namespace store_bench

@@ -1,5 +1,5 @@
-// The module's members, found by their decorated Microsoft names as a host of that ABI binds
-// them, and the check that the module read what the bare side read.
+// The module's members, found by their decorated Microsoft names (x86 or x64) as a host of that
+// ABI binds them, and the check that the module read what the bare side read.
 #include <cstring>
 
 #include "store/store_bench.h"
@@ -7,14 +7,6 @@
 namespace store_bench {
 
 using bench::Fail;
-
-// x64's decorated names say that a member has a 64-bit this and one calling convention (QEAA,
-// IEAA, PEA for pointers).
-#if defined(_WIN64)
-#define BENCH_DECORATED(x86, x64) x64
-#else
-#define BENCH_DECORATED(x86, x64) x86
-#endif
 
 Members FindMembers(HMODULE dll) {
     auto find = [dll](const char* name) {
@@ -24,19 +16,19 @@ Members FindMembers(HMODULE dll) {
     };
     Members m;
     m.newSetting = reinterpret_cast<MemberFn>(
-        find(BENCH_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ")));
+        find(ZO_BENCH_DECORATED("??0ZoJoystickSetting@@QAE@XZ", "??0ZoJoystickSetting@@QEAA@XZ")));
     m.deleteSetting = reinterpret_cast<MemberFn>(
-        find(BENCH_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ")));
+        find(ZO_BENCH_DECORATED("??1ZoJoystickSetting@@QAE@XZ", "??1ZoJoystickSetting@@QEAA@XZ")));
     m.saveAll = reinterpret_cast<MemberFn>(
-        find(BENCH_DECORATED("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ",
-                             "?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IEAAXXZ")));
+        find(ZO_BENCH_DECORATED("?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IAEXXZ",
+                                "?ZoUI_Joystick_SaveData_All@ZoJoystickSetting@@IEAAXXZ")));
     m.doModal = reinterpret_cast<DoModalFn>(
-        find(BENCH_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
-                             "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z")));
+        find(ZO_BENCH_DECORATED("?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QAEHPAUHWND__@@@Z",
+                                "?ZoUI_Joystick_DoModal@ZoJoystickSetting@@QEAAHPEAUHWND__@@@Z")));
     m.newKeyboard = reinterpret_cast<MemberFn>(
-        find(BENCH_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ")));
+        find(ZO_BENCH_DECORATED("??0ZoKeyboardData@@QAE@XZ", "??0ZoKeyboardData@@QEAA@XZ")));
     m.deleteKeyboard = reinterpret_cast<MemberFn>(
-        find(BENCH_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ")));
+        find(ZO_BENCH_DECORATED("??1ZoKeyboardData@@QAE@XZ", "??1ZoKeyboardData@@QEAA@XZ")));
     return m;
 }
 

@@ -7,9 +7,11 @@
 //   3. ZoUI_Joystick_SaveData_All (protected; called through its export as a derived host class
 //      would), against the same 40 per-key profile writes;
 //   4. ZoUI_Joystick_DoModal with eight pages: open (its re-read included), every tab shown
-//      once, OK until the sheet's destruction, against a property sheet of the module's eight
-//      page templates that the bare platform fills as the pages must be filled, with the wide
-//      functions the module uses (the sheet, its pages, their strings and fonts);
+//      once, OK until the call returned (the save included), each step from its input to its
+//      last paint (the quiet that tells a step's end is left out), against a property sheet of the module's
+//      eight page templates that the bare platform fills as the pages must be filled, with the wide functions
+//      the module uses (the sheet, its pages, their strings and fonts); with the devices' and function keys'
+//      sections alone (1.0 KB) and among other programs' (1 MB);
 //   5. LoadLibraryA + FreeLibrary, against an empty DLL linked and stripped as the module is,
 //      one that also writes the two lifecycle lines, and one that writes them and imports every
 //      system function the module imports (the load goal: the module's own load work at most
@@ -21,10 +23,13 @@
 // Sides alternate, each figure is the minimum of the runs, and every run compares the records,
 // tables, file bytes or pages of both sides and stops with an error when they differ.
 //
-//   store_bench [runs] [--force] [--requests] [--steps]
+//   store_bench [runs] [--force] [--requests] [--steps] [--sheet | --load]
+//
+// --sheet runs the sheet's figures alone, --load the loading figures alone.
 //
 // It writes RukFKey.ini and the port values of the prefix it runs in and removes them at the
 // end; where either exists already it refuses, unless given --force (scripts/bench runs it in
+// the build's own prefix, with --force).
 //
 // Each subject is a file of this folder: store_figures.cpp (1 to 3), sheet_figures.cpp (4),
 // load_figures.cpp (5, 6) and sheet_requests.cpp (--requests); bare_store.cpp and bare_sheet.cpp
@@ -69,7 +74,7 @@ bool PortKeyExists() {
 
 int main(int argc, char** argv) {
     int runs = 15;
-    bool force = false, requests = false, steps = false;
+    bool force = false, requests = false, steps = false, sheetOnly = false, loadOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--force") == 0)
             force = true;
@@ -77,8 +82,13 @@ int main(int argc, char** argv) {
             requests = true;
         else if (std::strcmp(argv[i], "--steps") == 0)
             steps = true;
+        else if (std::strcmp(argv[i], "--sheet") == 0)
+            sheetOnly = true;
+        else if (std::strcmp(argv[i], "--load") == 0)
+            loadOnly = true;
         else if ((runs = std::atoi(argv[i])) < 1) {
-            std::fprintf(stderr, "usage: store_bench [runs] [--force] [--requests] [--steps]\n");
+            std::fprintf(stderr,
+                         "usage: store_bench [runs] [--force] [--requests] [--steps] [--sheet | --load]\n");
             return 2;
         }
     }
@@ -97,11 +107,11 @@ int main(int argc, char** argv) {
     if (requests) {
         MarkSheetRequests(m, runs);
     } else {
-        MeasureStoreTableAndSave(m, runs);
-        MeasureSheet(m, runs, steps);
+        if (!sheetOnly && !loadOnly) MeasureStoreTableAndSave(m, runs);
+        if (!loadOnly) MeasureSheet(m, runs, steps);
     }
     ::FreeLibrary(g_dll);
-    if (!requests) MeasureLoading(runs);
+    if (!requests && !sheetOnly) MeasureLoading(runs);
 
     zt::RemoveIni();
     zt::ClearPorts();

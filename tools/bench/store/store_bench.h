@@ -33,8 +33,17 @@ extern HMODULE g_dll;
 
 // --- the module's members, found by their decorated names (module_members.cpp) ----------------
 
-typedef void*(__attribute__((thiscall)) * MemberFn)(void* self);
-typedef int(__attribute__((thiscall)) * DoModalFn)(void* self, HWND parent);
+// x64 has one calling convention for members and everything else, and its decorated names say
+// so (QEAA: a public member with a 64-bit this).
+#if defined(_WIN64)
+#define ZO_BENCH_THISCALL
+#define ZO_BENCH_DECORATED(x86, x64) x64
+#else
+#define ZO_BENCH_THISCALL            __attribute__((thiscall))
+#define ZO_BENCH_DECORATED(x86, x64) x86
+#endif
+typedef void*(ZO_BENCH_THISCALL* MemberFn)(void* self);
+typedef int(ZO_BENCH_THISCALL* DoModalFn)(void* self, HWND parent);
 
 struct Members {
     MemberFn newSetting, deleteSetting, saveAll, newKeyboard, deleteKeyboard;
@@ -65,13 +74,43 @@ double TimeUs(F&& f) {
     f();
     return bench::Us(bench::Now() - start);
 }
+// The calling thread's CPU time, user and kernel, in milliseconds: the work of a step without
+// the waits for the window server and the display, which vary with how busy the machine is.
+double ThreadCpuMs();
 double HeapKb();
 double PrivateKb();
 // Runs `module`, `bare` and `bare` again `runs` times each, in a rotation that changes which goes
 // first, after one warm-up of each: the two bare series measure the machine's noise in the very
-// rotation that measures the module.
-void Rotate(int runs, const std::function<double()>& module, const std::function<double()>& bare,
-            std::vector<double>& tm, std::vector<double>& tb, std::vector<double>& tn);
+// rotation that measures the module. Each call returns what it measured.
+template <class T, class Module, class Bare>
+void RotateRuns(int runs, Module&& module, Bare&& bare, std::vector<T>& tm, std::vector<T>& tb,
+                std::vector<T>& tn) {
+    module();
+    bare();
+    for (int r = 0; r < runs; ++r) {
+        switch (r % 3) {
+        case 0:
+            tm.push_back(module());
+            tb.push_back(bare());
+            tn.push_back(bare());
+            break;
+        case 1:
+            tb.push_back(bare());
+            tn.push_back(bare());
+            tm.push_back(module());
+            break;
+        default:
+            tn.push_back(bare());
+            tm.push_back(module());
+            tb.push_back(bare());
+            break;
+        }
+    }
+}
+inline void Rotate(int runs, const std::function<double()>& module, const std::function<double()>& bare,
+                   std::vector<double>& tm, std::vector<double>& tb, std::vector<double>& tn) {
+    RotateRuns(runs, module, bare, tm, tb, tn);
+}
 
 // --- the subjects ------------------------------------------------------------------------------
 
