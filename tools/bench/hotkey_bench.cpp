@@ -401,10 +401,13 @@ struct Memory {
     double peak = 0, kept = 0;  // bytes
 };
 
-Memory MeasureModule(const Request& req) {
-    EmptyTheModule();
+// Heap bytes one opening holds at its peak (at the first paint, in the host's callback or after)
+// and keeps after it, beyond what was in use before. The module's last request is emptied first,
+// so that what it kept of an earlier one does not count.
+template <class Open>
+Memory MeasureOpening(Open open) {
     const size_t before = zt::HeapBytesInUse();
-    const Run r = OpenModule(req, true, true);
+    const Run r = open();
     const size_t after = zt::HeapBytesInUse();
     Memory m;
     m.peak =
@@ -413,15 +416,13 @@ Memory MeasureModule(const Request& req) {
     return m;
 }
 
+Memory MeasureModule(const Request& req) {
+    EmptyTheModule();
+    return MeasureOpening([&] { return OpenModule(req, true, true); });
+}
+
 Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
-    const size_t before = zt::HeapBytesInUse();
-    const Run r = OpenFloor(req, tmpl, true, true);
-    const size_t after = zt::HeapBytesInUse();
-    Memory m;
-    m.peak =
-        static_cast<double>(std::max({r.busy_at_paint, g_host.busy, after})) - static_cast<double>(before);
-    m.kept = static_cast<double>(after) - static_cast<double>(before);
-    return m;
+    return MeasureOpening([&] { return OpenFloor(req, tmpl, true, true); });
 }
 
 // Under Wine most openings take about the same time and a few come out far quicker, whichever
