@@ -78,26 +78,11 @@ Outcome RunDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply) {
 HotKeyDialog::HotKeyDialog(HotKeyList& list, base::Text& viewerPath, Reply& reply)
     : ui::Dialog(IDD_HOTKEY), m_list(list), m_strViewerPath(viewerPath), m_reply(reply) {}
 
-bool HotKeyDialog::MakeOwnerDataList() {
+bool HotKeyDialog::ChangeTemplate(ui::DialogTemplate& copy) {
     // The list holds no rows but draws from the entries (LVS_OWNERDATA): a list that keeps its
     // own items copies every name, and its teardown takes time growing with the square of the
-    // rows. A list takes that style only when it is made, and the template carries the list as
-    // the dialog shows it, so the list is made again with it, in the same place of the tab
-    // order, with the same styles and font.
-    HWND made = Item(IDC_HOTKEY_LIST);
-    RECT at = {};
-    ::GetWindowRect(made, &at);
-    ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&at), 2);
-    HWND list = ::CreateWindowExW(static_cast<DWORD>(::GetWindowLongW(made, GWL_EXSTYLE)), WC_LISTVIEWW, L"",
-                                  static_cast<DWORD>(::GetWindowLongW(made, GWL_STYLE)) | LVS_OWNERDATA,
-                                  at.left, at.top, at.right - at.left, at.bottom - at.top, hwnd(),
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_HOTKEY_LIST)),
-                                  ui::ModuleInstance(), nullptr);
-    if (list == nullptr) return false;
-    ::SetWindowPos(list, made, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ui::SendTo(list, WM_SETFONT, static_cast<WPARAM>(ui::SendTo(made, WM_GETFONT, 0, 0)), 0);
-    ::DestroyWindow(made);
-    return true;
+    // rows. A list takes that style only when it is made.
+    return copy.AddControlStyle(IDC_HOTKEY_LIST, LVS_OWNERDATA);
 }
 
 bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -116,10 +101,6 @@ bool HotKeyDialog::OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result
 
 BOOL HotKeyDialog::OnInitDialog() {
     m_bDoubleByte = DoubleByteCodePage();
-    if (!MakeOwnerDataList()) {
-        End(-1);
-        return TRUE;
-    }
     m_listKeys.Bind(hwnd(), IDC_HOTKEY_LIST);
     // The check box knows three states; anything else reads as off, in the list too.
     if (m_list.m_bLock < 0 || m_list.m_bLock > 2) m_list.m_bLock = 0;

@@ -69,13 +69,13 @@ public:
     bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
 
 protected:
+    bool ChangeTemplate(ui::DialogTemplate& copy) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnDestroy() override;
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
-    bool MakeOwnerDataList();
     bool InitColumns();
     bool FillList();
     // The list keeps no rows of its own; it asks for each row's name and mark as it draws or is

@@ -6,9 +6,11 @@
 namespace ui {
 
 INT_PTR Dialog::DoModal(HWND parent) {
+    DialogTemplate copy;
+    if (!copy.Load(m_nTemplate) || !ChangeTemplate(copy)) return -1;
     if (parent == nullptr) parent = DefaultOwner();
-    return ::DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(m_nTemplate), parent, &Dialog::Proc,
-                             reinterpret_cast<LPARAM>(this));
+    return ::DialogBoxIndirectParamW(ModuleInstance(), copy.get(), parent, &Dialog::Proc,
+                                     reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
