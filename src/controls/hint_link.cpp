@@ -31,9 +31,64 @@ bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+// Every hint of a sheet draws the same icon at the same size, and each copy from the resource costs
+// the window server many requests. So the hints share one copy while any of them draws it, and
+// the last to let go destroys it; a copy for another icon or size is never handed out. The module
+// is called on one thread, one call at a time. Plain data: nothing to construct at load.
+struct FittedShare {
+    HICON from;
+    int side;
+    HICON image;  // made by CopyImage, so ours to destroy
+    int users;
+};
+FittedShare g_fitted;
+
 }  // namespace
 
 HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
+
+HintLink::~HintLink() { LeaveShare(); }
+
+void HintLink::LeaveShare() {
+    if (!m_bSharesFitted) return;
+    m_bSharesFitted = false;
+    if (--g_fitted.users == 0) {
+        base::IconTraits::Close(g_fitted.image);
+        g_fitted = FittedShare{};
+    }
+}
+
+HICON HintLink::Fitted(int side) {
+    const bool shareFits = g_fitted.users > 0 && g_fitted.from == m_hIcon && g_fitted.side == side;
+    if (m_bSharesFitted) {
+        if (shareFits) return g_fitted.image;
+        LeaveShare();
+    }
+    if (m_hFittedFrom == m_hIcon && m_nFittedSide == side) return m_iconFitted.get();
+    bool fits = shareFits;
+    if (!fits && g_fitted.users == 0) {
+        if (HICON made =
+                static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE))) {
+            g_fitted = FittedShare{m_hIcon, side, made, 0};
+            fits = true;
+        }
+    }
+    if (fits) {
+        ++g_fitted.users;
+        m_bSharesFitted = true;
+        m_iconFitted.reset();
+        m_hFittedFrom = nullptr;
+        m_nFittedSide = 0;
+        return g_fitted.image;
+    }
+    // Another icon or size is shared now (a hint resized, say), or no copy could be made: this
+    // one keeps a copy of its own, so that it looks exactly as it would alone, and a failure is
+    // not tried again on every paint.
+    m_iconFitted.reset(static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
+    m_hFittedFrom = m_hIcon;
+    m_nFittedSide = side;
+    return m_iconFitted.get();
+}
 
 HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF hoverColour, int points,
                                               unsigned charset, const wchar_t* face) {
@@ -109,16 +164,11 @@ void HintLink::PaintIcon(HDC dc) {
         }
     }
     if (side <= 0) return;
-    if (m_hFittedFrom != m_hIcon || m_nFittedSide != side) {
-        m_iconFitted.reset(
-            static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
-        m_hFittedFrom = m_hIcon;
-        m_nFittedSide = side;
-    }
+    HICON fitted = Fitted(side);
     // Draw no background: the two hints overlap a little, and each would cover part of the other's
     // icon. The page's own background is already under both.
-    ::DrawIconEx(dc, (client.right - side) / 2, (client.bottom - side) / 2,
-                 m_iconFitted ? m_iconFitted.get() : m_hIcon, side, side, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, (client.right - side) / 2, (client.bottom - side) / 2, fitted ? fitted : m_hIcon, side,
+                 side, 0, nullptr, DI_NORMAL);
 }
 
 void HintLink::PaintBackground(HDC dc) {

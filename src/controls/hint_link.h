@@ -16,7 +16,7 @@ public:
     enum ConfigureResult { kReady, kNotReady, kOutOfMemory };
 
     explicit HintLink(HWND owner = nullptr);
-    ~HintLink() override = default;
+    ~HintLink() override;
 
     // Takes over control `id` of `dialog`.
     bool Bind(HWND dialog, int id) { return Attach(::GetDlgItem(dialog, id)); }
@@ -57,6 +57,10 @@ private:
     COLORREF TextColour(HDC dc) const;
     // Draws the icon whole and centred in the control, from the icon's image that suits its size.
     void PaintIcon(HDC dc);
+    // m_hIcon's image at `side`, shared with the other hints where it can be; null when none
+    // could be made.
+    HICON Fitted(int side);
+    void LeaveShare();
 
     HWND m_hOwner;
     bool m_bReady = false;
@@ -64,7 +68,8 @@ private:
     bool m_bHover = false;
     bool m_bIconMode = false;
     HICON m_hIcon = nullptr;
-    base::UniqueIcon m_iconFitted;  // m_hIcon at m_nFittedSide pixels, made when first drawn
+    bool m_bSharesFitted = false;   // holds one use of the shared fitted image
+    base::UniqueIcon m_iconFitted;  // m_hIcon at m_nFittedSide pixels, when the share held another
     HICON m_hFittedFrom = nullptr;
     int m_nFittedSide = 0;
     base::UniqueFont m_fontHover;

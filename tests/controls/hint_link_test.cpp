@@ -19,6 +19,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/german_texts.h"
+#include "support/gui_objects.h"
 #include "support/import_patch.h"
 #include "support/input.h"
 #include "support/pixels.h"
@@ -98,6 +99,73 @@ TEST_F(HintLinkOnPage, BothHintsShowTheHintIcon) {
         {
             SCOPED_TRACE("keyboard hint");
             zt::ExpectHintIconShown(keyboard, joystick);
+        }
+    });
+}
+
+void PaintNow(HWND page) {
+    ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    zt::Pump(30);
+}
+
+void ExpectBothHintIconsShown(HWND page) {
+    HWND joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
+    HWND keyboard = ::GetDlgItem(page, IDC_HINT_KEYBOARD);
+    {
+        SCOPED_TRACE("joystick hint");
+        zt::ExpectHintIconShown(joystick, keyboard);
+    }
+    {
+        SCOPED_TRACE("keyboard hint");
+        zt::ExpectHintIconShown(keyboard, joystick);
+    }
+}
+
+// Each copy of the icon costs the window server a dozen requests: the hints of every page draw
+// from one image fitted to their size, made for the first page shown.
+TEST_F(HintLinkOnPage, EveryPageDrawsItsHintsFromTheFirstPagesFittedImage) {
+    zt::SetPresentDevices({1, 2, 3});
+    OnPage([](HWND sheet, HWND page) {
+        PaintNow(page);
+        const DWORD icons = zt::IconsInUse();
+        for (int tab : {1, 2, 0}) {
+            SCOPED_TRACE(tab);
+            HWND shown = zt::ShowTab(sheet, tab);
+            PaintNow(shown);
+            EXPECT_EQ(zt::IconsInUse(), icons);
+            ExpectBothHintIconsShown(shown);
+        }
+    });
+}
+
+// A hint of another size than the others gets the image made for its own size, exactly as it
+// would look alone, and goes back to the shared one at the usual size. (Smaller only: a larger
+// hint would reach under the page's other controls.)
+TEST_F(HintLinkOnPage, AHintOfAnotherSizeDrawsTheImageForItsSize) {
+    zt::SetPresentDevices({1, 2});
+    OnPage([](HWND sheet, HWND page) {
+        HWND joystick = ::GetDlgItem(page, IDC_HINT_JOYSTICK);
+        HWND keyboard = ::GetDlgItem(page, IDC_HINT_KEYBOARD);
+        const RECT usual = zt::WindowRect(joystick);
+        auto resize = [](HWND hint, int width, int height) {
+            ::SetWindowPos(hint, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        };
+        for (int room : {17, 22}) {
+            SCOPED_TRACE(room);
+            resize(joystick, room, room);
+            PaintNow(page);
+            EXPECT_NE(zt::HintIconSide(joystick), zt::HintIconSide(keyboard));
+            ExpectBothHintIconsShown(page);
+            // Both at the new size, then the other page's hints at the usual one.
+            resize(keyboard, room, room);
+            PaintNow(page);
+            ExpectBothHintIconsShown(page);
+            ExpectBothHintIconsShown(zt::ShowTab(sheet, 1));
+            zt::ShowTab(sheet, 0);
+            resize(joystick, usual.right - usual.left, usual.bottom - usual.top);
+            resize(keyboard, usual.right - usual.left, usual.bottom - usual.top);
+            PaintNow(page);
+            ExpectBothHintIconsShown(page);
         }
     });
 }

@@ -12,14 +12,18 @@ constexpr UINT_PTR kGdiSlots = 0x10000;
 // Wine's USER handle table is the window server's, shared by every process of the prefix, but
 // an object behind a handle is known to its own process only: the calls below see this
 // process's menus, icons, cursors and accelerator tables and nothing of any other's.
-bool IsOwnUserObject(HANDLE h) {
-    if (::IsMenu(static_cast<HMENU>(h))) return true;
-    if (::CopyAcceleratorTableW(static_cast<HACCEL>(h), nullptr, 0) > 0) return true;
+bool IsOwnIcon(HANDLE h) {
     ICONINFO info = {};
     if (!::GetIconInfo(static_cast<HICON>(h), &info)) return false;
     if (info.hbmMask) ::DeleteObject(info.hbmMask);
     if (info.hbmColor) ::DeleteObject(info.hbmColor);
     return true;
+}
+
+bool IsOwnUserObject(HANDLE h) {
+    if (::IsMenu(static_cast<HMENU>(h))) return true;
+    if (::CopyAcceleratorTableW(static_cast<HACCEL>(h), nullptr, 0) > 0) return true;
+    return IsOwnIcon(h);
 }
 
 struct WindowCount {
@@ -67,6 +71,13 @@ DWORD UserObjectsInUse() {
     DWORD n = OwnWindows();
     for (UINT_PTR h = kFirstUserHandle; h <= kLastUserHandle; h += 2)
         if (IsOwnUserObject(reinterpret_cast<HANDLE>(h))) ++n;
+    return n;
+}
+
+DWORD IconsInUse() {
+    DWORD n = 0;
+    for (UINT_PTR h = kFirstUserHandle; h <= kLastUserHandle; h += 2)
+        if (IsOwnIcon(reinterpret_cast<HANDLE>(h))) ++n;
     return n;
 }
 

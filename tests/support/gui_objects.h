@@ -13,6 +13,8 @@ namespace zt {
 // beside others sees only what it made itself.
 DWORD GdiObjectsInUse();
 DWORD UserObjectsInUse();
+// This process's icons and cursors alone, counted one by one in Wine's USER handle table.
+DWORD IconsInUse();
 
 // Runs `once` a first time (the platform's one-time set-up of classes and caches), then `times`
 // more, and expects the GDI and USER objects in use to have grown by no more than a stray two.

@@ -61,15 +61,25 @@ double LoadAndFree(const char* name, LoadMemory& memory) {
     return bench::Us(loaded_at - start + end - resumed);
 }
 
-// One first load in a fresh host process; also tells whether the load brought SHELL32 in.
+// One first load in a fresh host process; also tells whether the load brought SHELL32 in. The
+// program's own refusals (exit 2 to 4) and a figure it cannot read end the benchmark. A process
+// that could not be started or ended without a word (exit -1, seen once in a long x64 run under
+// Wine) is run again, twice at most, and the retry is reported: the figure keeps its runs.
 double FirstLoad(const std::string& dll, int& shell32) {
-    std::string out;
-    const long code =
-        bench::RunCaptured("\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"", out, false);
-    double us = 0;
-    if (code != 0 || std::sscanf(out.c_str(), "%lf %d", &us, &shell32) != 2)
-        Fail("first load of %s: exit %ld, output \"%s\"", dll.c_str(), code, out.c_str());
-    return us;
+    const std::string command = "\"" + bench::Beside("bench_first_load.exe") + "\" \"" + dll + "\"";
+    for (int attempt = 1;; ++attempt) {
+        std::string out;
+        const long code = bench::RunCaptured(command, out, false);
+        const DWORD error = ::GetLastError();  // CreateProcessA's, when the process never started
+        double us = 0;
+        if (code == 0 && std::sscanf(out.c_str(), "%lf %d", &us, &shell32) == 2) return us;
+        const bool refused = code == 0 || (code >= 2 && code <= 4) || !out.empty();
+        if (refused || attempt == 3)
+            Fail("first load of %s: exit %ld, output \"%s\"", dll.c_str(), code, out.c_str());
+        std::fprintf(
+            stderr, "first load of %s: exit %ld without output (last error %lu); that process is run again\n",
+            dll.c_str(), code, static_cast<unsigned long>(error));
+    }
 }
 
 // One way of loading, timed for a DLL given by its name or path: how many runs, what the table
