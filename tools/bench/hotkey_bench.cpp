@@ -425,14 +425,6 @@ Memory MeasureFloor(const Request& req, const std::vector<DWORD>& tmpl) {
     return MeasureOpening([&] { return OpenFloor(req, tmpl, true, true); });
 }
 
-// Under Wine most openings take about the same time and a few come out far quicker, whichever
-// side runs: the minimum is then one lucky run. The median of the runs goes beside it.
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -497,6 +489,9 @@ int main(int argc, char** argv) {
                       floor.runs.size(), again.runs.size(), module.runs.empty() ? 0 : module.runs[0].paints,
                       floor.runs.empty() ? 0 : floor.runs[0].paints);
         using bench::Min;
+        // Under Wine most openings take about the same time and a few come out far quicker,
+        // whichever side runs: the minimum is then one lucky run. The median goes beside it.
+        using bench::Median;
         std::snprintf(work, sizeof work, "hot-key open, %d entries (call to first complete paint)", entries);
         bench::PrintFigure(work, Min(module.Open()), Min(floor.Open()), "ms", 1.10, note);
         std::snprintf(work, sizeof work, "  the same, median of the runs");
