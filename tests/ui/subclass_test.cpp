@@ -1,5 +1,5 @@
 // The window layer's subclass, from the module's library, on real windows of the platform's
-// static class: what it sees, what it passes on, and how it lets go.
+// static class: what it sees, what it passes on, how it lets go, and whose thread holds what.
 #include "ui/subclass.h"
 
 #include <windows.h>
@@ -38,23 +38,70 @@ LRESULT Length(HWND hwnd) { return ::SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
 TEST(Subclass, SeesTheMessagesFirstAndPassesThemOn) {
     HWND w = MakeStatic();
     ASSERT_NE(w, nullptr);
+    const LONG_PTR own = ::GetWindowLongPtrW(w, GWLP_WNDPROC);
     Counter first, second;
     ASSERT_TRUE(first.Attach(w));
     EXPECT_FALSE(first.Attach(w)) << "one window per object";
-    ASSERT_TRUE(second.Attach(w));
+    EXPECT_FALSE(second.Attach(w)) << "one object per window";
     EXPECT_EQ(Length(w), 3);
     EXPECT_EQ(first.seen, 1);
-    EXPECT_EQ(second.seen, 1);
-    // Let go in the order they came: the other one keeps its messages.
+    // Letting go on top gives the window its own procedure back; another object may take it then.
     first.Detach();
     EXPECT_EQ(first.hwnd(), nullptr);
+    EXPECT_EQ(::GetWindowLongPtrW(w, GWLP_WNDPROC), own);
     EXPECT_EQ(Length(w), 3);
     EXPECT_EQ(first.seen, 1);
-    EXPECT_EQ(second.seen, 2);
+    ASSERT_TRUE(second.Attach(w));
+    EXPECT_EQ(Length(w), 3);
+    EXPECT_EQ(second.seen, 1);
     second.Detach();
     EXPECT_EQ(Length(w), 3);
-    EXPECT_EQ(second.seen, 2);
+    EXPECT_EQ(second.seen, 1);
     EXPECT_FALSE(first.detached || second.detached) << "the window is still there";
+    ::DestroyWindow(w);
+}
+
+struct Other {
+    HWND mine = nullptr;
+    int seen = -1;
+    HANDLE attached = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE finish = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+};
+
+DWORD WINAPI OtherThread(void* p) {
+    auto& o = *static_cast<Other*>(p);
+    Counter counter;
+    o.mine = MakeStatic();
+    if (o.mine != nullptr && counter.Attach(o.mine)) {
+        ::SetEvent(o.attached);
+        ::WaitForSingleObject(o.finish, 10000);
+        Length(o.mine);
+        o.seen = counter.seen;
+        ::DestroyWindow(o.mine);
+    }
+    ::SetEvent(o.attached);
+    return 0;
+}
+
+// Each thread keeps the links of its own windows: two threads' windows, held at the same time,
+// each get their own messages.
+TEST(Subclass, EachThreadHoldsItsOwnWindows) {
+    HWND w = MakeStatic();
+    ASSERT_NE(w, nullptr);
+    Counter ours;
+    ASSERT_TRUE(ours.Attach(w));
+    Other other;
+    HANDLE thread = ::CreateThread(nullptr, 0, &OtherThread, &other, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(other.attached, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(Length(w), 3);
+    ::SetEvent(other.finish);
+    ASSERT_EQ(::WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(other.seen, 1) << "the other thread's window saw only its own message";
+    EXPECT_EQ(ours.seen, 1);
+    ::CloseHandle(thread);
+    ::CloseHandle(other.attached);
+    ::CloseHandle(other.finish);
     ::DestroyWindow(w);
 }
 
