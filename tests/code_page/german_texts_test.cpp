@@ -86,7 +86,8 @@ TEST_F(GermanSheet, TitleTabsControlsAndListsAreTheGermanTexts) {
             for (HWND c = ::GetWindow(page, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT), ++i) {
                 ASSERT_LT(i, std::size(zt::kDevicePageTexts)) << "more controls than the page has";
                 SCOPED_TRACE("control " + std::to_string(i));
-                EXPECT_EQ(::GetDlgCtrlID(c), zt::kDevicePageTexts[i].id);
+                // A control without an id carries -1 in the template's 16 bits.
+                EXPECT_EQ(::GetDlgCtrlID(c) & 0xFFFF, zt::kDevicePageTexts[i].id & 0xFFFF);
                 if (const wchar_t* shown = ShownText(zt::kDevicePageTexts[i])) {
                     EXPECT_EQ(R(zt::WideTextOf(c)), R(shown));
                 }

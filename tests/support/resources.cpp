@@ -84,9 +84,18 @@ bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     const BYTE* base = static_cast<const BYTE*>(::LockResource(::LoadResource(dll, res)));
     if (!base) return false;
     Reader r(base);
-    if (r.Word() != 1 || r.Word() != 0xFFFF) return false;
+    // An extended template starts with its version 1 and 0xFFFF; a plain one with its style,
+    // and has no help ids, font weight, italic flag or character set, and 16-bit control ids.
+    const bool extended = base[0] == 1 && base[1] == 0 && base[2] == 0xFF && base[3] == 0xFF;
     out = DialogTemplate();
-    r.Styles(out.help_id, out.ex_style, out.style);
+    out.extended = extended;
+    if (extended) {
+        r.Skip(4);
+        r.Styles(out.help_id, out.ex_style, out.style);
+    } else {
+        out.style = r.Dword();
+        out.ex_style = r.Dword();
+    }
     const WORD count = r.Word();
     r.Box(out.x, out.y, out.cx, out.cy);
     out.menu = r.Name();
@@ -94,17 +103,24 @@ bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     out.caption = r.Name();
     if (out.style & (DS_SETFONT | DS_SHELLFONT)) {
         out.points = r.Word();
-        out.weight = r.Word();
-        out.italic = r.Byte();
-        out.charset = r.Byte();
+        if (extended) {
+            out.weight = r.Word();
+            out.italic = r.Byte();
+            out.charset = r.Byte();
+        }
         out.face = r.Name();
     }
     for (WORD i = 0; i < count; ++i) {
         r.AlignDword();
         TemplateItem item;
-        r.Styles(item.help_id, item.ex_style, item.style);
+        if (extended) {
+            r.Styles(item.help_id, item.ex_style, item.style);
+        } else {
+            item.style = r.Dword();
+            item.ex_style = r.Dword();
+        }
         r.Box(item.x, item.y, item.cx, item.cy);
-        item.id = r.Dword();
+        item.id = extended ? r.Dword() : r.Word();
         item.cls = ClassName(r.Name());
         item.text = r.Name();
         r.Skip(r.Word());  // creation data

@@ -12,7 +12,7 @@ namespace zt {
 // The module under test, loaded by this program.
 HMODULE Module();
 
-// One control of an extended dialog template (DLGITEMTEMPLATEEX).
+// One control of a dialog template (DLGITEMTEMPLATEEX, or DLGITEMTEMPLATE with help id 0).
 struct TemplateItem {
     DWORD help_id = 0, ex_style = 0, style = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
@@ -21,8 +21,10 @@ struct TemplateItem {
     std::string text;  // "#n" for an ordinal (the icon resource of an icon static)
 };
 
-// An extended dialog template (DLGTEMPLATEEX); texts in code page 1252.
+// A dialog template, extended (DLGTEMPLATEEX) or plain (DLGTEMPLATE, read with help id, weight,
+// italic and character set 0); texts in code page 1252.
 struct DialogTemplate {
+    bool extended = false;
     DWORD help_id = 0, ex_style = 0, style = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
     std::string menu, cls, caption;  // "" for none
@@ -33,7 +35,7 @@ struct DialogTemplate {
 };
 
 // Reads template `id` of the module, in `language` or (0) the one FindResource picks. False when
-// there is none or it is not an extended template.
+// there is none.
 bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language = 0);
 
 // A window class as a template may give it: an ordinal of a predefined class (#128 ... #133) or a
