@@ -13,30 +13,40 @@ struct Link {
     WNDPROC original;  // the window's procedure before ours
 };
 
-// The links of this thread's windows. A window's messages come on the thread that made it, so a
-// thread looks only at its own links and needs no lock. The block grows with the thread's first
-// link and is freed with its last, so nothing stays behind the module's windows.
+// The links of the module's windows, on every thread. The block grows with the first link and is
+// freed with the last, so nothing stays behind the module's windows.
 struct Links {
     Link* at;
     size_t count;
 };
-thread_local Links t_links;
+Links g_links;
 
-[[gnu::noinline]] Links& ThreadLinks() { return t_links; }
+// Held only while the table itself is read or changed, never while a message is handled, so a
+// thread waits at most for another's look-up. A window's messages come one at a time on its own
+// thread; the lock keeps two threads' windows from changing the table under each other.
+volatile LONG g_nLocked = 0;
+
+class TableLock {
+public:
+    [[gnu::noinline]] TableLock() {
+        while (::InterlockedExchange(&g_nLocked, 1) != 0) ::Sleep(0);
+    }
+    [[gnu::noinline]] ~TableLock() { ::InterlockedExchange(&g_nLocked, 0); }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+};
 
 Link* Find(HWND hwnd) {
-    Links& links = ThreadLinks();
-    for (size_t i = 0; i < links.count; ++i)
-        if (links.at[i].hwnd == hwnd) return &links.at[i];
+    for (size_t i = 0; i < g_links.count; ++i)
+        if (g_links.at[i].hwnd == hwnd) return &g_links.at[i];
     return nullptr;
 }
 
 void Remove(Link* link) {
-    Links& links = ThreadLinks();
-    *link = links.at[--links.count];
-    if (links.count == 0) {
-        ::free(links.at);
-        links.at = nullptr;
+    *link = g_links.at[--g_links.count];
+    if (g_links.count == 0) {
+        ::free(g_links.at);
+        g_links.at = nullptr;
     }
 }
 
@@ -46,16 +56,16 @@ Subclass::~Subclass() { Detach(); }
 
 bool Subclass::Attach(HWND hwnd) {
     if (m_hWnd != nullptr || !::IsWindow(hwnd)) return false;
+    TableLock lock;
     Link* link = Find(hwnd);
     if (link == nullptr) {
         const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
         if (current == nullptr) return false;
-        Links& links = ThreadLinks();
-        // One link more at a time: a thread holds a few windows, and takes them over rarely.
-        auto* grown = static_cast<Link*>(::realloc(links.at, (links.count + 1) * sizeof(Link)));
+        // One link more at a time: the module holds a few windows, and takes them over rarely.
+        auto* grown = static_cast<Link*>(::realloc(g_links.at, (g_links.count + 1) * sizeof(Link)));
         if (grown == nullptr) return false;
-        links.at = grown;
-        link = &grown[links.count++];
+        g_links.at = grown;
+        link = &grown[g_links.count++];
         *link = Link{hwnd, nullptr, current};
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass::Proc));
     } else if (link->object != nullptr) {
@@ -70,6 +80,7 @@ bool Subclass::Attach(HWND hwnd) {
 
 void Subclass::Detach() {
     if (m_hWnd == nullptr) return;
+    TableLock lock;
     if (Link* link = Find(m_hWnd)) {
         if (!::IsWindow(m_hWnd)) {
             Remove(link);  // the handle may be given to another window later
@@ -88,18 +99,25 @@ LRESULT Subclass::Default(UINT message, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK Subclass::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    Link* link = Find(hwnd);
-    if (link == nullptr) return ::DefWindowProcW(hwnd, message, wp, lp);
-    Subclass* self = link->object;
-    if (self == nullptr) {
-        const WNDPROC original = link->original;
-        if (message == WM_NCDESTROY) Remove(link);
-        return ::CallWindowProcW(original, hwnd, message, wp, lp);
+    Subclass* self = nullptr;
+    WNDPROC original = nullptr;
+    {
+        TableLock lock;
+        if (Link* link = Find(hwnd)) {
+            self = link->object;
+            original = link->original;
+            if (self == nullptr && message == WM_NCDESTROY) Remove(link);
+        }
     }
+    if (self == nullptr)
+        return original ? ::CallWindowProcW(original, hwnd, message, wp, lp)
+                        : ::DefWindowProcW(hwnd, message, wp, lp);
     const LRESULT result = self->WindowProc(message, wp, lp);
     if (message == WM_NCDESTROY) {
-        // The links may have changed while the message was handled.
-        if (Link* gone = Find(hwnd)) Remove(gone);
+        {
+            TableLock lock;
+            if (Link* gone = Find(hwnd)) Remove(gone);
+        }
         self->m_hWnd = nullptr;
         self->OnDetached();
     }

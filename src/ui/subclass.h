@@ -3,9 +3,9 @@
 // Unicode window from then on, and the platform translates what it passes on to a procedure of
 // the other kind.
 //
-// The module keeps its links itself, per thread, and finds a window's object in them on every
-// message. The platform's chain (COMCTL32's window subclasses) keeps them in a window property,
-// which Wine reads from its server: a round trip for every message of every hint link.
+// The module keeps its links itself, in one table for all threads, and finds a window's object in
+// it on every message. The platform's chain (COMCTL32's window subclasses) keeps them in a window
+// property, which Wine reads from its server: a round trip for every message of every hint link.
 #pragma once
 #include <windows.h>
 
@@ -20,8 +20,7 @@ public:
     Subclass& operator=(const Subclass&) = delete;
 
     // False when `hwnd` is no window, is already held by an object (this or another), or memory
-    // ran out. Attach, Detach and destroy the object on the window's own thread, where its
-    // messages are handled: each thread finds only the windows it took over itself.
+    // ran out.
     bool Attach(HWND hwnd);
     void Detach();
     HWND hwnd() const { return m_hWnd; }

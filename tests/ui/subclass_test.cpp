@@ -83,7 +83,7 @@ DWORD WINAPI OtherThread(void* p) {
     return 0;
 }
 
-// Each thread keeps the links of its own windows: two threads' windows, held at the same time,
+// Two threads' windows, held at the same time,
 // each get their own messages.
 TEST(Subclass, EachThreadHoldsItsOwnWindows) {
     HWND w = MakeStatic();
