@@ -83,8 +83,7 @@ DWORD WINAPI OtherThread(void* p) {
     return 0;
 }
 
-// Two threads' windows, held at the same time,
-// each get their own messages.
+// Two threads' windows, held at the same time, each get their own messages.
 TEST(Subclass, EachThreadHoldsItsOwnWindows) {
     HWND w = MakeStatic();
     ASSERT_NE(w, nullptr);
