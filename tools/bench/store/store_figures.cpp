@@ -33,7 +33,10 @@ const char kPerDevice[] = "per-key profile calls and a port probe per device kep
 
 }  // namespace
 
-void MeasureStoreTableAndSave(const Members& m, int runs) {
+void MeasureStoreTableAndSave(const Members& m, int givenRuns) {
+    // Each of these takes 6 to 17 ms, and a minimum of 15 alternations still moved by 10 % from
+    // one battery to the next on a quiet machine: four times as many cost a few seconds.
+    const int runs = givenRuns * 4;
     alignas(8) unsigned char settingBytes[sizeof(ZoJoystickSetting)];
     alignas(8) unsigned char keyboardBytes[sizeof(ZoKeyboardData)];
     auto* setting = reinterpret_cast<ZoJoystickSetting*>(settingBytes);
@@ -83,6 +86,12 @@ void MeasureStoreTableAndSave(const Members& m, int runs) {
         runs, moduleKeys, [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
     bench::PrintFigure("function-key table construction + destruction", bench::Min(a), bench::Min(b), "us",
                        1.05, kPerKey);
+    a.clear();
+    b.clear();
+    bench::Alternate(
+        runs, [&] { return TimeUs([&] { BareKeyboard(sets); }); },
+        [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
+    bench::PrintNoise("bare vs bare: function-key table", bench::Min(a), bench::Min(b), "us");
 
     // 3. The save: both sides write the same edited records over the sample file; the file
     // bytes after each must be the same.
