@@ -36,7 +36,7 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     size_t chars = 0;
     bool wide = false;
     for (size_t k = 0; k < count; ++k) {
-        const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
+        const size_t length = base::CopyText(nullptr, entries[2 * k], base::StringList::kNoLimit);
         if (length + 1 >= base::StringList::kNoLimit - chars) return false;
         chars += length + 1;
         wide = wide || !Marks::Small(entries[2 * k + 1]);
