@@ -4,6 +4,34 @@
 
 namespace base {
 
+// Read past the terminator inside a word on purpose, which the address checker of the fuzz
+// builds would report.
+__attribute__((no_sanitize("address"))) std::size_t CopyText(char* to, const char* from, std::size_t limit) {
+    using Word = std::uintptr_t;
+    using AliasedWord __attribute__((may_alias)) = Word;
+    constexpr Word kOnes = ~Word{0} / 0xFF;
+    constexpr Word kHigh = kOnes << 7;
+    std::size_t n = 0;
+    if (from == nullptr) return 0;
+    for (;; ++n) {
+        if (reinterpret_cast<Word>(from + n) % sizeof(Word) == 0) {
+            for (; limit - n >= sizeof(Word); n += sizeof(Word)) {
+                const Word w = *reinterpret_cast<const AliasedWord*>(from + n);
+                // Nonzero exactly when a byte of the word is zero, and its lowest set bit is in the
+                // first zero byte: a count needs no bytes read one by one.
+                const Word zero = (w - kOnes) & ~w & kHigh;
+                if (zero != 0) {
+                    if (to == nullptr) return n + static_cast<std::size_t>(__builtin_ctzll(zero)) / 8;
+                    break;
+                }
+                if (to != nullptr) ::memcpy(to + n, &w, sizeof w);
+            }
+        }
+        if (n >= limit || from[n] == '\0') return n;
+        if (to != nullptr) to[n] = from[n];
+    }
+}
+
 bool StringList::Reserve(std::size_t count, std::size_t chars) {
     return FitsOffsets(chars) && m_arrOffset.ReserveMore(count) && m_arrChars.ReserveMore(chars);
 }

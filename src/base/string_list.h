@@ -10,6 +10,12 @@
 
 namespace base {
 
+// Copies the characters of `from` before its terminator, at most `limit` of them, to `to` (no
+// terminator; with `to` null only counts them) and gives their count; a null `from` has none.
+// Faster than byte by byte: whole aligned words are read while none holds a terminator, and such
+// a word may reach past the terminator but never into the next page.
+std::size_t CopyText(char* to, const char* from, std::size_t limit);
+
 class StringList {
 public:
     static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) - 1;
@@ -73,10 +79,7 @@ public:
         std::size_t committed = m_nCommitted;
         for (std::size_t i = 0; i < count; ++i) {
             offset[i] = static_cast<Offset>(committed);
-            const char* from = text(i);
-            std::size_t n = 0;
-            if (from != nullptr)
-                for (; n < limit && from[n] != '\0'; ++n) at[n] = from[n];
+            const std::size_t n = CopyText(at, text(i), limit);
             at[n] = '\0';
             at += n + 1;
             committed += n + 1;
@@ -115,13 +118,7 @@ private:
         if (sizeof(std::size_t) <= sizeof(Offset)) return true;  // the address space is the bound
         return chars <= kMaxChars - m_arrChars.size();
     }
-    static std::size_t Length(const char* text, std::size_t limit) {
-        if (text == nullptr) return 0;
-        if (limit == kNoLimit) return ::strlen(text);
-        std::size_t n = 0;
-        while (n < limit && text[n] != '\0') ++n;
-        return n;
-    }
+    static std::size_t Length(const char* text, std::size_t limit) { return CopyText(nullptr, text, limit); }
 
     Array<char> m_arrChars;
     Array<Offset> m_arrOffset;

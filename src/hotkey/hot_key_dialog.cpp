@@ -147,23 +147,22 @@ bool HotKeyDialog::InitColumns() {
 }
 
 bool HotKeyDialog::FillList() {
-    int rows = 0;
-    for (int k = 0; k < m_list.m_nCount; ++k) rows += m_list.Shown(k) ? 1 : 0;
+    const int rows = m_list.m_nShown;
     m_arrRowEntry.Clear();
-    if (!m_arrRowEntry.Reserve(static_cast<size_t>(rows))) return false;
-    int* entry = m_arrRowEntry.Extend(static_cast<size_t>(rows));
-    for (int k = 0; k < m_list.m_nCount; ++k)
-        if (m_list.Shown(k)) *entry++ = k;
+    // Hosts name every entry as a rule, and then each row is its entry: no table to make, which
+    // with many entries costs as much as reading the names again.
+    if (rows < m_list.m_nCount) {
+        if (!m_arrRowEntry.Reserve(static_cast<size_t>(rows))) return false;
+        int* entry = m_arrRowEntry.Extend(static_cast<size_t>(rows));
+        for (int k = 0; k < m_list.m_nCount; ++k)
+            if (m_list.Shown(k)) *entry++ = k;
+    }
     return m_listKeys.SetItemCount(rows);
 }
 
-const char* HotKeyDialog::NameOf(int row) const {
-    return m_list.m_arrName[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])];
-}
+const char* HotKeyDialog::NameOf(int row) const { return m_list.m_arrName[Entry(row)]; }
 
-bool HotKeyDialog::Ticked(int row) const {
-    return m_list.m_arrCheck[static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)])] != 0;
-}
+bool HotKeyDialog::Ticked(int row) const { return m_list.m_arrCheck[Entry(row)] != 0; }
 
 void HotKeyDialog::OnGetDispInfo(NMHDR* hdr, LRESULT*) {
     // The two forms of the notification differ only in the kind of text the buffer takes.
@@ -194,7 +193,7 @@ void HotKeyDialog::OnClickList(NMHDR* hdr, LRESULT* result) {
     const int row = click->iItem;
     if (row < 0 || row >= m_list.m_nCount || !IsRow(row)) return;
     if (click->iSubItem != 0) return;
-    m_list.m_arrCheck.Set(static_cast<size_t>(m_arrRowEntry[static_cast<size_t>(row)]), !Ticked(row));
+    m_list.m_arrCheck.Set(Entry(row), !Ticked(row));
     m_listKeys.RedrawItems(row, row);
 }
 
@@ -235,7 +234,7 @@ void HotKeyDialog::OnOK() {
     // The reply is made from the rows' own entries, which are what the list shows: the host's
     // names come back byte for byte, whatever the code page could show of them. It goes into a
     // list of its own, so that the host gets all of it or, when memory runs out, none.
-    const size_t rows = m_arrRowEntry.size();
+    const size_t rows = static_cast<size_t>(m_list.m_nShown);
     const base::StringList& names = m_list.m_arrName;
     Reply reply;
     // Room for the whole reply at once, its closing "END_QUERY" included. The rows' marks point
@@ -253,7 +252,7 @@ void HotKeyDialog::OnOK() {
         char* const copy = reply.Append(from, names.chars());
         built = copy != nullptr;
         for (size_t r = 0; built && r < rows; ++r) {
-            const size_t k = static_cast<size_t>(m_arrRowEntry[r]);
+            const size_t k = Entry(static_cast<int>(r));
             const char* own = names[k];
             const char* next = k + 1 < names.size() ? names[k + 1] : end;
             char* name = copy + (own - from);

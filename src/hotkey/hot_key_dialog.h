@@ -66,7 +66,7 @@ public:
     bool replied() const { return m_bReplied; }
     // The name of a row as the host gave it; row must be one.
     const char* NameOf(int row) const;
-    bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_arrRowEntry.size(); }
+    bool IsRow(int row) const { return row >= 0 && row < m_list.m_nShown; }
 
 protected:
     bool ChangeTemplate(ui::DialogTemplate& copy) override;
@@ -82,6 +82,10 @@ private:
     // read, in the character set its parent speaks.
     void OnGetDispInfo(NMHDR* hdr, LRESULT* result);
     bool Ticked(int row) const;
+    // The entry a row shows.
+    size_t Entry(int row) const {
+        return static_cast<size_t>(m_arrRowEntry.size() ? m_arrRowEntry[static_cast<size_t>(row)] : row);
+    }
     void OnClickList(NMHDR* hdr, LRESULT* result);
     void OnListFocus(NMHDR* hdr, LRESULT* result);
     void OnListFocusLost(NMHDR* hdr, LRESULT* result);
@@ -97,7 +101,7 @@ private:
     bool m_bDoubleByte = false;  // the system's code page has characters of two bytes
     base::UniqueImageList m_imgCheck;
     ui::ListView m_listKeys;
-    base::Array<int> m_arrRowEntry;  // entry index shown in each row: the list's rows
+    base::Array<int> m_arrRowEntry;  // entry shown in each row, where an entry has no name
     NameTip m_tip{*this};
 };
 

@@ -22,6 +22,7 @@ bool RoomFor(size_t room, size_t need) { return need > 0 && room >= need && room
 void HotKeyList::Swap(HotKeyList& other) noexcept {
     std::swap(m_bLock, other.m_bLock);
     std::swap(m_nCount, other.m_nCount);
+    std::swap(m_nShown, other.m_nShown);
     m_arrName.Swap(other.m_arrName);
     m_arrCheck.Swap(other.m_arrCheck);
 }
@@ -34,11 +35,13 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     // The names are measured first and stored in one go: the count alone is not trusted for a
     // reservation (it comes from the host), the texts it stands for are.
     size_t chars = 0;
+    int shown = 0;
     bool wide = false;
     for (size_t k = 0; k < count; ++k) {
-        const size_t length = ::strlen(TextOrEmpty(entries[2 * k]));
+        const size_t length = base::CopyText(nullptr, entries[2 * k], base::StringList::kNoLimit);
         if (length + 1 >= base::StringList::kNoLimit - chars) return false;
         chars += length + 1;
+        shown += length != 0;
         wide = wide || !Marks::Small(entries[2 * k + 1]);
     }
     HotKeyList r;
@@ -54,6 +57,7 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     }
     r.m_bLock = base::ReadInt(args[0]);
     r.m_nCount = static_cast<int>(count);
+    r.m_nShown = shown;
     if (!r.m_arrName.AddMeasured(count, name, chars) || !r.m_arrCheck.Resize(count, wide)) return false;
     for (size_t k = 0; k < count; ++k)
         r.m_arrCheck.Set(k, static_cast<unsigned long>(base::ReadInt(entries[2 * k + 1])));

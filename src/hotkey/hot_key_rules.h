@@ -92,6 +92,7 @@ private:
 struct HotKeyList {
     int m_bLock = 0;             // lock switch; the list is enabled while it is on
     int m_nCount = 0;            // entries of the request
+    int m_nShown = 0;            // entries with a name: the list's rows
     base::StringList m_arrName;  // name of entry k; an empty name gets no row
     Marks m_arrCheck;            // mark of entry k: 0 clear, anything else ticked
 

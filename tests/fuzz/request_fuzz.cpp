@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(list.m_arrCheck[k] == static_cast<unsigned long>(mark));
         if (list.Shown(k)) shown.emplace_back(name.text, mark != 0);
     }
+    FUZZ_CHECK(list.m_nShown == static_cast<int>(shown.size()));
 
     // The reply as OK builds it (lock, row count, then name and mark per shown row), read back.
     base::StringList reply;

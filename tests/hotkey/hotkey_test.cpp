@@ -18,6 +18,7 @@
 #include "resource.h"
 #include "support/checkbox_pixels.h"
 #include "support/driver.h"
+#include "support/guard_page.h"
 #include "support/gui_objects.h"
 #include "support/host_window.h"
 #include "support/hotkey_host.h"
@@ -807,6 +808,40 @@ TEST_F(HotKey, NamesComeBackByteForByteWhateverTheCodePageShows) {
         expected.push_back("1");
     }
     expected.push_back("END_QUERY");
+    EXPECT_EQ(LastReply(), expected);
+}
+
+// Names that end at the last byte of a page the next of which faults, of every length up to two
+// words and a byte (the module reads them a word at a time), and a null one: rows and reply as
+// the host sent them, and no read beyond a name.
+TEST_F(HotKey, NamesThatEndAtAPageEndAreReadToTheirLastByte) {
+    const std::string kNames = "Kamera-Eingang-Nord-Sued";
+    const size_t longest = 2 * sizeof(void*) + 1;
+    ASSERT_LE(longest, kNames.size());
+    std::string lock = "1", count = std::to_string(longest + 2), ticked = "1";
+    std::vector<char*> args = {&lock[0], &count[0]};
+    std::vector<zt::GuardedPage> pages(longest + 1);
+    std::vector<Row> rows;
+    std::vector<std::string> expected = Strings({"VAZARID_STATUS_SAVE", "1", std::to_string(longest)});
+    for (size_t n = 0; n <= longest; ++n) {
+        ASSERT_TRUE(pages[n].ok());
+        const std::string name = kNames.substr(0, n);
+        args.push_back(pages[n].Place(name.c_str(), n + 1));
+        args.push_back(&ticked[0]);
+        if (n == 0) continue;  // an empty name gets no row
+        rows.push_back({name, 2});
+        expected.push_back(name);
+        expected.push_back("1");
+    }
+    args.push_back(nullptr);
+    args.push_back(&ticked[0]);
+    expected.push_back("END_QUERY");
+    std::vector<Row> shown;
+    Open(args.data(), [&](HWND dlg) {
+        shown = zt::RowsOf(zt::ListOf(dlg));
+        zt::ClickOk(dlg);
+    });
+    EXPECT_EQ(shown, rows);
     EXPECT_EQ(LastReply(), expected);
 }
 
