@@ -248,7 +248,10 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
     // The devices' and function keys' sections alone, and the same among other programs'
     // sections, where reading the file and the checked save's passes over it show.
     const std::string files[] = {kSampleIni, bench::WithOtherSections(kSampleIni, 1u << 20)};
-    for (const std::string& file : files) MeasureSheetWith(m, file, runs < 10 ? runs : 10);
+    // A tab's step takes one of two times under Wine (about 63 or 80 ms here, on either side), so
+    // the sum of a sheet's steps comes in bands: with 10 runs a side the median moved by up to
+    // 10 % between batteries. Up to 20 (scripts/bench gives 15) make it steadier.
+    for (const std::string& file : files) MeasureSheetWith(m, file, runs < 20 ? runs : 20);
 }
 
 }  // namespace store_bench
