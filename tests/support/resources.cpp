@@ -88,7 +88,6 @@ bool LoadDialogTemplate(int id, DialogTemplate& out, LANGID language) {
     // and has no help ids, font weight, italic flag or character set, and 16-bit control ids.
     const bool extended = base[0] == 1 && base[1] == 0 && base[2] == 0xFF && base[3] == 0xFF;
     out = DialogTemplate();
-    out.extended = extended;
     if (extended) {
         r.Skip(4);
         r.Styles(out.help_id, out.ex_style, out.style);

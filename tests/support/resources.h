@@ -24,7 +24,6 @@ struct TemplateItem {
 // A dialog template, extended (DLGTEMPLATEEX) or plain (DLGTEMPLATE, read with help id, weight,
 // italic and character set 0); texts in code page 1252.
 struct DialogTemplate {
-    bool extended = false;
     DWORD help_id = 0, ex_style = 0, style = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
     std::string menu, cls, caption;  // "" for none
