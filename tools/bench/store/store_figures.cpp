@@ -82,15 +82,13 @@ void MeasureStoreTableAndSave(const Members& m, int givenRuns) {
         m.deleteKeyboard(keyboard);
         return bench::Us(t1 - t0 + Now() - t2);
     };
-    bench::Alternate(
-        runs, moduleKeys, [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
+    auto bareKeys = [&] { return TimeUs([&] { BareKeyboard(sets); }); };
+    bench::Alternate(runs, moduleKeys, bareKeys, a, b);
     bench::PrintFigure("function-key table construction + destruction", bench::Min(a), bench::Min(b), "us",
                        1.05, kPerKey);
     a.clear();
     b.clear();
-    bench::Alternate(
-        runs, [&] { return TimeUs([&] { BareKeyboard(sets); }); },
-        [&] { return TimeUs([&] { BareKeyboard(sets); }); }, a, b);
+    bench::Alternate(runs, bareKeys, bareKeys, a, b);
     bench::PrintNoise("bare vs bare: function-key table", bench::Min(a), bench::Min(b), "us");
 
     // 3. The save: both sides write the same edited records over the sample file; the file
