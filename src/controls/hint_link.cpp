@@ -43,6 +43,11 @@ struct FittedShare {
 };
 FittedShare g_fitted;
 
+// `icon`'s image made for `side` pixels, or scaled from the nearest; null when none could be made.
+HICON CopyFitted(HICON icon, int side) {
+    return static_cast<HICON>(::CopyImage(icon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE));
+}
+
 }  // namespace
 
 HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
@@ -67,8 +72,7 @@ HICON HintLink::Fitted(int side) {
     if (m_hFittedFrom == m_hIcon && m_nFittedSide == side) return m_iconFitted.get();
     bool fits = shareFits;
     if (!fits && g_fitted.users == 0) {
-        if (HICON made =
-                static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE))) {
+        if (HICON made = CopyFitted(m_hIcon, side)) {
             g_fitted = FittedShare{m_hIcon, side, made, 0};
             fits = true;
         }
@@ -84,7 +88,7 @@ HICON HintLink::Fitted(int side) {
     // Another icon or size is shared now (a hint resized, say), or no copy could be made: this
     // one keeps a copy of its own, so that it looks exactly as it would alone, and a failure is
     // not tried again on every paint.
-    m_iconFitted.reset(static_cast<HICON>(::CopyImage(m_hIcon, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE)));
+    m_iconFitted.reset(CopyFitted(m_hIcon, side));
     m_hFittedFrom = m_hIcon;
     m_nFittedSide = side;
     return m_iconFitted.get();
