@@ -65,16 +65,6 @@ bool ParseRequest(const char* const* args, HotKeyList& out) {
     return true;
 }
 
-bool AppendReplyHead(base::StringList& reply, int lock, int rows) {
-    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
-           reply.Add(base::Decimal(rows).c_str());
-}
-
-bool AppendReplyHead(Reply& reply, int lock, int rows) {
-    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
-           reply.Add(base::Decimal(rows).c_str());
-}
-
 bool Reply::Reserve(size_t count, size_t chars) {
     return m_arrEntry.Reserve(count) && m_arrChars.Reserve(chars);
 }

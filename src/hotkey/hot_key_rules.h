@@ -136,9 +136,12 @@ private:
 };
 
 // The reply the host receives after OK, without its closing "END_QUERY": the head, then one
-// name and mark per row. False when memory ran out.
-bool AppendReplyHead(base::StringList& reply, int lock, int rows);
-bool AppendReplyHead(Reply& reply, int lock, int rows);
+// name and mark per row. `reply` is a Reply or a base::StringList. False when memory ran out.
+template <class Texts>
+bool AppendReplyHead(Texts& reply, int lock, int rows) {
+    return reply.Add("VAZARID_STATUS_SAVE") && reply.Add(base::Decimal(lock).c_str()) &&
+           reply.Add(base::Decimal(rows).c_str());
+}
 // The mark of a row whose name is already in the reply.
 bool AppendReplyMark(base::StringList& reply, bool ticked);
 
