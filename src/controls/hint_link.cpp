@@ -31,10 +31,12 @@ bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// Every hint of a sheet draws the same icon at the same size, and each copy from the resource costs
-// the window server many requests. So the hints share one copy while any of them draws it, and
-// the last to let go destroys it; a copy for another icon or size is never handed out. The module
-// is called on one thread, one call at a time. Plain data: nothing to construct at load.
+// Every hint draws the same icon at the same size, and each copy from the resource costs the
+// window server a few dozen requests. So the hints share one copy, and it is kept when the last of
+// them lets go, for the next sheet: it is made once for the module's life unless the size changes.
+// A copy for another icon or size is never handed out. ReleaseKeptIcon destroys it when the module
+// is unloaded. The module is called on one thread, one call at a time. Plain data: nothing to
+// construct at load.
 struct FittedShare {
     HICON from;
     int side;
@@ -54,17 +56,19 @@ HintLink::HintLink(HWND owner) : m_hOwner(owner) {}
 
 HintLink::~HintLink() { LeaveShare(); }
 
+void ReleaseKeptIcon() {
+    if (g_fitted.image) base::IconTraits::Close(g_fitted.image);
+    g_fitted = FittedShare{};
+}
+
 void HintLink::LeaveShare() {
     if (!m_bSharesFitted) return;
     m_bSharesFitted = false;
-    if (--g_fitted.users == 0) {
-        base::IconTraits::Close(g_fitted.image);
-        g_fitted = FittedShare{};
-    }
+    --g_fitted.users;
 }
 
 HICON HintLink::Fitted(int side) {
-    const bool shareFits = g_fitted.users > 0 && g_fitted.from == m_hIcon && g_fitted.side == side;
+    const bool shareFits = g_fitted.image != nullptr && g_fitted.from == m_hIcon && g_fitted.side == side;
     if (m_bSharesFitted) {
         if (shareFits) return g_fitted.image;
         LeaveShare();
@@ -73,6 +77,8 @@ HICON HintLink::Fitted(int side) {
     bool fits = shareFits;
     if (!fits && g_fitted.users == 0) {
         if (HICON made = CopyFitted(m_hIcon, side)) {
+            // The kept copy is of another icon or size, and no hint draws it any more.
+            if (g_fitted.image) base::IconTraits::Close(g_fitted.image);
             g_fitted = FittedShare{m_hIcon, side, made, 0};
             fits = true;
         }
@@ -120,8 +126,8 @@ HintLink::ConfigureResult HintLink::Configure(const wchar_t* helpText, COLORREF 
             ResizeTo(extent);
         }
     }
-    m_hHandCursor = static_cast<HCURSOR>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDC_HAND_CURSOR),
-                                                      IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    static HANDLE handCursor;  // plain data: nothing to construct at load
+    m_hHandCursor = static_cast<HCURSOR>(ui::SharedImage(&handCursor, IDC_HAND_CURSOR, IMAGE_CURSOR));
     m_bReady = plainMade;
     return m_bReady ? kReady : kNotReady;
 }

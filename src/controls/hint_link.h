@@ -11,6 +11,10 @@
 
 namespace controls {
 
+// Destroys the icon image the hints keep between sheets. For the module's unload only, when no hint
+// is left.
+void ReleaseKeptIcon();
+
 class HintLink : public ui::Subclass {
 public:
     enum ConfigureResult { kReady, kNotReady, kOutOfMemory };

@@ -116,8 +116,8 @@ BOOL DevicePage::OnInitDialog() {
 bool DevicePage::SetUpHint(controls::HintLink& hint, UINT textId, int placeholderId) {
     hint.SetOwner(hwnd());
     hint.SetIconMode(true);
-    hint.SetIcon(static_cast<HICON>(::LoadImageW(ui::ModuleInstance(), MAKEINTRESOURCEW(IDI_HINT), IMAGE_ICON,
-                                                 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+    static HANDLE hintIcon;  // plain data: nothing to construct at load
+    hint.SetIcon(static_cast<HICON>(ui::SharedImage(&hintIcon, IDI_HINT, IMAGE_ICON)));
     base::WideText text;
     if (!ui::LoadText(textId, text)) return false;
     // A hint that cannot be drawn (no window or device context) still leaves the page usable.

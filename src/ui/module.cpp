@@ -8,4 +8,13 @@ namespace ui {
 
 HINSTANCE ModuleInstance() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
+HANDLE SharedImage(HANDLE* kept, UINT id, UINT type) {
+    if (HANDLE image = ::InterlockedCompareExchangePointer(kept, nullptr, nullptr)) return image;
+    // Two threads may both load it: a shared image is the same handle for both.
+    HANDLE image =
+        ::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), type, 0, 0, LR_DEFAULTSIZE | LR_SHARED);
+    if (image) ::InterlockedExchangePointer(kept, image);
+    return image;
+}
+
 }  // namespace ui

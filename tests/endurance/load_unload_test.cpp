@@ -3,10 +3,15 @@
 // the module; it loads it by name and reaches the store through its exports.
 #include <windows.h>
 #include <commctrl.h>
+#include <prsht.h>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ZOVazaRid_UI.h"
 #include "support/files.h"
+#include "support/gui_objects.h"
 #include "support/process_resources.h"
 
 namespace {
@@ -15,6 +20,12 @@ namespace {
 using Constructor = void(__thiscall*)(void*);
 using Destructor = void(__thiscall*)(void*);
 using ReadData = int(__thiscall*)(void*, int, void*, int*);
+using DoModal = int(__thiscall*)(void*, HWND);
+
+template <class F>
+F Export(HMODULE dll, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(dll, name)));
+}
 
 struct Resources {
     DWORD tls;
@@ -29,14 +40,12 @@ void Cycle(bool useStore) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
     ASSERT_NE(dll, nullptr);
     if (useStore) {
-        auto construct = reinterpret_cast<Constructor>(
-            reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingC1Ev")));
-        auto destroy = reinterpret_cast<Destructor>(
-            reinterpret_cast<void*>(::GetProcAddress(dll, "_ZN17ZoJoystickSettingD1Ev")));
-        auto read = reinterpret_cast<ReadData>(reinterpret_cast<void*>(
-            ::GetProcAddress(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi")));
+        auto construct = Export<Constructor>(dll, "_ZN17ZoJoystickSettingC1Ev");
+        auto destroy = Export<Destructor>(dll, "_ZN17ZoJoystickSettingD1Ev");
+        auto read =
+            Export<ReadData>(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi");
         ASSERT_TRUE(construct && destroy && read);
-        alignas(8) unsigned char store[64];
+        alignas(8) unsigned char store[sizeof(ZoJoystickSetting)];
         construct(store);
         int record[5] = {};
         int present = -1;
@@ -47,6 +56,41 @@ void Cycle(bool useStore) {
     }
     ASSERT_TRUE(::FreeLibrary(dll));
     ASSERT_EQ(::GetModuleHandleA("ZOVazaRid_UI.dll"), nullptr) << "the module stayed loaded";
+}
+
+// Cancels the sheet at the first tick of a timer, which comes only once its windows have painted.
+void CALLBACK CancelSheet(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND sheet = ::GetActiveWindow();
+    if (!sheet || !PropSheet_GetTabControl(sheet)) return;
+    ::KillTimer(nullptr, timer);
+    PropSheet_PressButton(sheet, PSBTN_CANCEL);
+}
+
+// The device sheet shown `sheets` times between one load and its unload. Returns the icons in
+// use after each sheet.
+std::vector<DWORD> SheetsInOneLoad(int sheets) {
+    std::vector<DWORD> icons;
+    HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
+    EXPECT_NE(dll, nullptr);
+    if (!dll) return icons;
+    auto construct = Export<Constructor>(dll, "_ZN17ZoJoystickSettingC1Ev");
+    auto destroy = Export<Destructor>(dll, "_ZN17ZoJoystickSettingD1Ev");
+    auto doModal = Export<DoModal>(dll, "_ZN17ZoJoystickSetting21ZoUI_Joystick_DoModalEP6HWND__");
+    EXPECT_TRUE(construct && destroy && doModal);
+    if (construct && destroy && doModal) {
+        alignas(8) unsigned char store[sizeof(ZoJoystickSetting)];
+        construct(store);
+        for (int i = 0; i < sheets; ++i) {
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CancelSheet);
+            EXPECT_EQ(doModal(store, nullptr), IDCANCEL);
+            ::KillTimer(nullptr, timer);
+            icons.push_back(zt::IconsInUse());
+        }
+        destroy(store);
+    }
+    EXPECT_TRUE(::FreeLibrary(dll));
+    EXPECT_EQ(::GetModuleHandleA("ZOVazaRid_UI.dll"), nullptr) << "the module stayed loaded";
+    return icons;
 }
 
 class LoadUnload : public ::testing::Test {
@@ -75,6 +119,22 @@ TEST_F(LoadUnload, TwoThousandCyclesGiveBackTheTlsSlotHandlesAndHeap) {
     EXPECT_EQ(after.handles, before.handles) << "handles were left open";
     // One byte per cycle would show as 2000.
     EXPECT_LT(after.heap, before.heap + 1000) << "heap bytes in use grew from " << before.heap;
+}
+
+// The hints' icon image, made at the first sheet, serves every later one and goes with the unload:
+// a host that shows the sheet in each of many loads keeps no icon of the module's.
+TEST_F(LoadUnload, TheSheetsIconImageIsMadeOnceAndGoesWithTheUnload) {
+    SheetsInOneLoad(1);  // the platform's own first-use icons
+    const DWORD before = zt::IconsInUse();
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        const std::vector<DWORD> icons = SheetsInOneLoad(3);
+        ASSERT_EQ(icons.size(), 3u);
+        EXPECT_GT(icons[0], before) << "the image is kept after the sheet";
+        EXPECT_EQ(icons[1], icons[0]) << "a second sheet made another image";
+        EXPECT_EQ(icons[2], icons[0]);
+        EXPECT_EQ(zt::IconsInUse(), before) << "the unload left an icon";
+    }
 }
 
 }  // namespace
