@@ -4,6 +4,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "base/text.h"
 #include "store/profile_file.h"
 
 namespace store {
@@ -147,18 +148,61 @@ bool SettingsFilePath(wchar_t (&path)[kSettingsPathRoom]) {
 
 void FlushProfileCache() { ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, kProfileFile); }
 
+namespace {
+
+// The lock of the settings file, made at its first use and kept while the module is loaded: making
+// and closing it for every read and save would cost two requests to the system each time. The
+// first name it is made for is kept with it; another name gets a handle of its own. Plain data:
+// nothing to construct at load.
+struct KeptLock {
+    HANDLE handle;  // published last, once `name` is written; never changed after that
+    LONG claimed;   // the one thread that fills this in
+    wchar_t name[MAX_PATH];
+};
+KeptLock g_keptLock;
+
+HANDLE KeptLockFor(const wchar_t* name) {
+    HANDLE kept = ::InterlockedCompareExchangePointer(&g_keptLock.handle, nullptr, nullptr);
+    return kept && base::SameText(g_keptLock.name, name) ? kept : nullptr;
+}
+
+// Keeps `made` for the module's life when nothing is kept yet. True when it is kept now.
+bool Keep(HANDLE made, const wchar_t* name) {
+    if (::InterlockedCompareExchange(&g_keptLock.claimed, 1, 0) != 0) return false;
+    size_t i = 0;
+    do g_keptLock.name[i] = name[i];
+    while (name[i++] != L'\0');
+    ::InterlockedExchangePointer(&g_keptLock.handle, made);
+    return true;
+}
+
+}  // namespace
+
+void ReleaseKeptLock() {
+    if (g_keptLock.handle) ::CloseHandle(g_keptLock.handle);
+    g_keptLock = KeptLock{};
+}
+
 DWORD SettingsLock::Take(const wchar_t* path) {
     if (m_bHeld) return 0;
-    if (!m_hMutex) {
+    if (!m_hLock) {
         wchar_t name[MAX_PATH];
         LockName(path, name);
-        m_hMutex.reset(::CreateMutexW(nullptr, FALSE, name));
-        // Another process made the mutex with narrower access rights. We only need to wait on it.
-        if (!m_hMutex && ::GetLastError() == ERROR_ACCESS_DENIED)
-            m_hMutex.reset(::OpenMutexW(SYNCHRONIZE, FALSE, name));
-        if (!m_hMutex) return LastError();
+        m_hLock = KeptLockFor(name);
+        if (!m_hLock) {
+            base::UniqueKernelObject made(::CreateMutexW(nullptr, FALSE, name));
+            // Another process made the mutex with narrower access rights. We only need to wait on it.
+            if (!made && ::GetLastError() == ERROR_ACCESS_DENIED)
+                made.reset(::OpenMutexW(SYNCHRONIZE, FALSE, name));
+            if (!made) return LastError();
+            m_hLock = made.get();
+            if (Keep(made.get(), name))
+                made.release();
+            else
+                m_hMutex.reset(made.release());
+        }
     }
-    switch (::WaitForSingleObject(m_hMutex.get(), kLockWaitMs)) {
+    switch (::WaitForSingleObject(m_hLock, kLockWaitMs)) {
     case WAIT_OBJECT_0:
     case WAIT_ABANDONED:  // its holder died while holding it; the file is as it was left
         m_bHeld = true;
@@ -172,7 +216,7 @@ DWORD SettingsLock::Take(const wchar_t* path) {
 
 void SettingsLock::Release() {
     if (!m_bHeld) return;
-    ::ReleaseMutex(m_hMutex.get());
+    ::ReleaseMutex(m_hLock);
     m_bHeld = false;
 }
 

@@ -44,9 +44,13 @@ public:
     void Release();
 
 private:
-    base::UniqueKernelObject m_hMutex;
+    HANDLE m_hLock = nullptr;           // the kept lock, or m_hMutex
+    base::UniqueKernelObject m_hMutex;  // a lock of another name than the kept one
     bool m_bHeld = false;
 };
+
+// Closes the lock that the module keeps between reads and saves. For the module's unload only.
+void ReleaseKeptLock();
 
 // Takes the lock and holds the settings file open for reading (shared with everyone) for as long
 // as the object lives. A read meanwhile finds the file, not the defaults the profile functions

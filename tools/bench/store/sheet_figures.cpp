@@ -248,10 +248,13 @@ void MeasureSheet(const Members& m, int runs, bool steps) {
     // The devices' and function keys' sections alone, and the same among other programs'
     // sections, where reading the file and the checked save's passes over it show.
     const std::string files[] = {kSampleIni, bench::WithOtherSections(kSampleIni, 1u << 20)};
-    // A tab's step takes one of two times under Wine (about 63 or 80 ms here, on either side), so
-    // the sum of a sheet's steps comes in bands: with 10 runs a side the median moved by up to
-    // 10 % between batteries. Up to 20 (scripts/bench gives 15) make it steadier.
-    for (const std::string& file : files) MeasureSheetWith(m, file, runs < 20 ? runs : 20);
+    // A tab's step takes one of two times under Wine (about 63 or 80 ms here, on either side), and
+    // a run's steps mostly fall in the same band, so the sum of a sheet's steps comes in bands:
+    // with 15 runs a side the small file's median moved by up to 6 % between batteries. So it runs
+    // twice as often, up to 40 times (30 under scripts/bench); at 1 MB the file's work outweighs
+    // the bands, and up to 20 runs do.
+    MeasureSheetWith(m, files[0], std::min(2 * runs, 40));
+    MeasureSheetWith(m, files[1], std::min(runs, 20));
 }
 
 }  // namespace store_bench
