@@ -78,7 +78,7 @@ HICON HintLink::Fitted(int side) {
     if (!fits && g_fitted.users == 0) {
         if (HICON made = CopyFitted(m_hIcon, side)) {
             // The kept copy is of another icon or size, and no hint draws it any more.
-            if (g_fitted.image) base::IconTraits::Close(g_fitted.image);
+            ReleaseKeptIcon();
             g_fitted = FittedShare{m_hIcon, side, made, 0};
             fits = true;
         }

@@ -11,8 +11,8 @@
 
 namespace controls {
 
-// Destroys the icon image the hints keep between sheets. For the module's unload only, when no hint
-// is left.
+// Destroys the icon image the hints keep between sheets, when no hint draws it: at the module's
+// unload, or when a hint needs a copy of another size.
 void ReleaseKeptIcon();
 
 class HintLink : public ui::Subclass {
