@@ -22,6 +22,9 @@ using Destructor = void(__thiscall*)(void*);
 using ReadData = int(__thiscall*)(void*, int, void*, int*);
 using DoModal = int(__thiscall*)(void*, HWND);
 
+const char kConstructor[] = "_ZN17ZoJoystickSettingC1Ev";
+const char kDestructor[] = "_ZN17ZoJoystickSettingD1Ev";
+
 template <class F>
 F Export(HMODULE dll, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(dll, name)));
@@ -40,8 +43,8 @@ void Cycle(bool useStore) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
     ASSERT_NE(dll, nullptr);
     if (useStore) {
-        auto construct = Export<Constructor>(dll, "_ZN17ZoJoystickSettingC1Ev");
-        auto destroy = Export<Destructor>(dll, "_ZN17ZoJoystickSettingD1Ev");
+        auto construct = Export<Constructor>(dll, kConstructor);
+        auto destroy = Export<Destructor>(dll, kDestructor);
         auto read =
             Export<ReadData>(dll, "_ZN17ZoJoystickSetting22ZoUI_Joystick_ReadDataEiP16_JoystickSettingPi");
         ASSERT_TRUE(construct && destroy && read);
@@ -73,8 +76,8 @@ std::vector<DWORD> SheetsInOneLoad(int sheets) {
     HMODULE dll = ::LoadLibraryA("ZOVazaRid_UI.dll");
     EXPECT_NE(dll, nullptr);
     if (!dll) return icons;
-    auto construct = Export<Constructor>(dll, "_ZN17ZoJoystickSettingC1Ev");
-    auto destroy = Export<Destructor>(dll, "_ZN17ZoJoystickSettingD1Ev");
+    auto construct = Export<Constructor>(dll, kConstructor);
+    auto destroy = Export<Destructor>(dll, kDestructor);
     auto doModal = Export<DoModal>(dll, "_ZN17ZoJoystickSetting21ZoUI_Joystick_DoModalEP6HWND__");
     EXPECT_TRUE(construct && destroy && doModal);
     if (construct && destroy && doModal) {
